@@ -1,0 +1,181 @@
+// The option model: one record per option, groups, modes, the package-level
+// texts and the reading state that the reader and the model functions share.
+#ifndef ARGWRIGHT_MODEL_H
+#define ARGWRIGHT_MODEL_H
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+
+enum argwright_arg_type {
+  ARG_NO = 0,
+  ARG_FLAG,
+  ARG_STRING,
+  ARG_INT,
+  ARG_SHORT,
+  ARG_LONG,
+  ARG_FLOAT,
+  ARG_DOUBLE,
+  ARG_LONGDOUBLE,
+  ARG_LONGLONG,
+  ARG_ENUM
+};
+
+enum argwright_check_result {
+  CHECK_OK = 0,
+  CHECK_NOT_ENOUGH_MEMORY,
+  CHECK_LONG_REDEFINED,
+  CHECK_SHORT_REDEFINED,
+  CHECK_INTERNAL_ERROR,
+  CHECK_GROUP_UNDEFINED,
+  CHECK_INVALID_DEFAULT_VALUE,
+  CHECK_TYPE_NOT_REQUESTED,
+  CHECK_INVALID_SPECIFICATION,
+  CHECK_MISSING_FLAG_STATUS,
+  CHECK_GROUP_FOR_NON_GROUP,
+  CHECK_MISSING_GROUP,
+  CHECK_INVALID_NUMERIC_VALUE,
+  CHECK_ENUM_WITHOUT_VALUES,
+  CHECK_MODE_UNDEFINED,
+  CHECK_MODE_FOR_NON_MODE,
+  CHECK_MISSING_MODE,
+  CHECK_HELP_REDEFINED,
+  CHECK_VERSION_REDEFINED
+};
+
+class AcceptedValues {
+public:
+  std::list<std::string> values;   // insertion order, duplicates kept
+  std::set<std::string> value_set; // for lookup
+
+  void insert(const std::string &value);
+  bool contains(const std::string &value) const;
+  std::string toString(bool escape = true) const;
+};
+
+class Group {
+public:
+  std::string desc;
+  bool required;
+
+  Group(const std::string &desc, bool required) : desc(desc), required(required) {}
+};
+
+class Mode {
+public:
+  std::string desc;
+
+  explicit Mode(const std::string &desc) : desc(desc) {}
+};
+
+// Text fields are heap strings (strdup/free); null means absent.
+struct argwright_option {
+  char short_option;
+  char *long_option;
+  char *desc;
+  int arg_type;
+  int flag_status;
+  int required;
+  bool required_given;
+  char *var_name;
+  int has_default;
+  char *default_value;
+  char *group_name;
+  char *group_desc;
+  char *mode_name;
+  char *mode_desc;
+  bool multiple;
+  char *multiple_min;
+  char *multiple_max;
+  bool arg_optional;
+  bool hidden;
+  char *typestr;
+  AcceptedValues *accepted_values;
+  char *section;
+  char *section_desc;
+  char *depends_on;
+  char *text_before;
+  char *text_after;
+  char *details;
+  const char *input_filename; // shared argwright_input_filename, not owned
+  int line_number;
+
+  argwright_option();
+};
+
+typedef std::list<argwright_option *> argwright_option_list;
+typedef std::map<std::string, Group> groups_collection_t;
+typedef std::map<std::string, Mode> modes_collection_t;
+
+extern char *argwright_package;
+extern char *argwright_version;
+extern char *argwright_purpose;
+extern char *argwright_description;
+extern char *argwright_usage;
+extern char *argwright_versiontext;
+extern argwright_option_list argwright_options;
+extern groups_collection_t argwright_groups;
+extern modes_collection_t argwright_modes;
+
+extern char *argwright_input_filename;
+extern int argwright_count_line;
+extern char *current_section;
+extern char *current_section_desc;
+extern char *current_text;
+extern char *current_args;
+extern bool default_to_optional;
+
+void canonize_var(argwright_option *opt);
+int canonize_vars();
+void argwright_free();
+
+// Model functions; results are 0 or a CHECK_ code (see argwright_check_result).
+int argwright_define_package(char *text);
+int argwright_define_version(char *text);
+int argwright_define_purpose(char *text);
+int argwright_define_versiontext(char *text);
+int argwright_define_description(char *text);
+int argwright_define_usage(char *text);
+
+int argwright_add_group(const char *name, const char *desc, int required);
+int argwright_add_mode(const char *name, const char *desc);
+void argwright_set_section(const char *name, const char *desc);
+void argwright_set_text(const char *text);
+void argwright_set_args(const char *args);
+
+int argwright_has_option(const char *long_name, char short_name);
+int argwright_has_option(argwright_option *opt);
+int argwright_add_option(argwright_option *opt);
+int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption);
+int argwright_create_option(argwright_option *&opt, const char *long_name, char short_name,
+                            const char *desc, int arg_type, int flag_status, int required,
+                            const char *default_value, const char *group_value,
+                            const char *mode_value, const char *type_str,
+                            const AcceptedValues *acceptedvalues, int multiple,
+                            int argoptional);
+bool check_numeric_validity(const char *value, int arg_type);
+bool check_values(const AcceptedValues *values, int arg_type);
+
+// Completing the model after reading.
+void set_default_required_prop(argwright_option *opt);
+void set_default_required_properties();
+bool check_dependencies();
+void yyerror(argwright_option *opt, const char *message);
+
+// Queries asked by the driver and the generator.
+bool has_multiple_options();
+bool has_multiple_options_string();
+bool has_multiple_options_all_string();
+bool has_multiple_options_with_type();
+bool has_multiple_options_with_default();
+bool has_options_with_details(bool skip_hidden);
+bool has_options_with_type();
+bool has_options_with_mode();
+bool has_required();
+bool has_dependencies();
+bool has_hidden_options();
+bool has_values();
+bool string_contains(const char *text, const char *part);
+
+#endif

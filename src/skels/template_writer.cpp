@@ -1,0 +1,37 @@
+#include "template_writer.h"
+
+void generate_string(const std::string &value, std::ostream &stream, unsigned int indent)
+{
+  if (indent == 0 || value.find('\n') == std::string::npos) {
+    stream << value;
+    return;
+  }
+  const std::string indent_str(indent, ' ');
+  std::string::size_type pos = 0;
+  std::string::size_type nl;
+  while ((nl = value.find('\n', pos)) != std::string::npos) {
+    stream.write(value.data() + pos, static_cast<std::streamsize>(nl + 1 - pos));
+    pos = nl + 1;
+    if (pos < value.size())
+      stream << indent_str;
+  }
+  stream.write(value.data() + pos, static_cast<std::streamsize>(value.size() - pos));
+}
+
+template_writer &template_writer::operator<<(const char *text)
+{
+  for (const char *p = text; *p; ++p) {
+    stream_.put(*p);
+    if (*p == '\n')
+      stream_ << indent_str_;
+  }
+  return *this;
+}
+
+template_writer &template_writer::operator<<(char c)
+{
+  stream_.put(c);
+  if (c == '\n')
+    stream_ << indent_str_;
+  return *this;
+}

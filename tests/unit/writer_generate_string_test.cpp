@@ -1,0 +1,49 @@
+#include "template_writer.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct value_case {
+  const char *value;
+  unsigned int indent;
+  const char *expected;
+};
+
+class GenerateString : public ::testing::TestWithParam<value_case> {};
+
+TEST_P(GenerateString, ReindentsInnerLines)
+{
+  std::ostringstream out;
+  generate_string(GetParam().value, out, GetParam().indent);
+  EXPECT_EQ(GetParam().expected, out.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GenerateString, ::testing::Values(
+    value_case{"x\ny", 4, "x\n    y"},
+    value_case{"x\n", 4, "x\n"},
+    value_case{"x\n\ny", 2, "x\n  \n  y"},
+    value_case{"x\ny", 0, "x\ny"},
+    value_case{"xy", 5, "xy"},
+    value_case{"", 3, ""}));
+
+TEST(TemplateWriter, IndentFollowsEveryLineBreakOfTheText)
+{
+  std::ostringstream out;
+  template_writer w(out, 3);
+  std::string value = "a\nb";
+  w << "first\n\nv=" << field(value, 2) << ";\n";
+  EXPECT_EQ("first\n   \n   v=a\n     b;\n   ", out.str());
+}
+
+TEST(TemplateWriter, IndentZeroWritesTextUnchanged)
+{
+  std::ostringstream out;
+  template_writer w(out, 0);
+  std::string value = "a\nb";
+  w << "x\n" << field(value, 4) << '\n';
+  EXPECT_EQ("x\na\n    b\n", out.str());
+}
+
+} // namespace
