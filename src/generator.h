@@ -1,0 +1,131 @@
+// The code generator: fills the header and source templates from the settings
+// and the option model, and implements their option-dependent sections.
+#ifndef ARGWRIGHT_GENERATOR_H
+#define ARGWRIGHT_GENERATOR_H
+
+#include "c_source_gen_class.h"
+#include "header_gen_class.h"
+#include "model.h"
+
+#include <list>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// Argument-type tables, indexed by argwright_option::arg_type (0 to 10);
+// a null entry is never consulted.
+extern const char *const arg_type_constants[11];
+extern const char *const arg_names[11];
+extern const char *const arg_types[11];
+extern const char *const arg_types_names[11];
+
+// Internal consistency check: data the model never produces.  Prints
+// "argwright: bug found in pk:<place>!!" and aborts.
+[[noreturn]] void generator_bug(int place);
+
+// The enumeration constant of an accepted value of the option var_name.
+std::string from_value_to_enum(const std::string &var_name, const std::string &value);
+
+// The usage item of one option (a leading blank, brackets when optional).
+void generate_option_usage_string(const argwright_option *opt, std::ostream &stream);
+
+// The description part of a help line, wrapped to start at `column`.  An empty
+// default annotation means none.
+void generate_help_desc_print(std::ostream &stream, unsigned int column,
+                              const std::string &description,
+                              const std::string &default_annotation,
+                              const std::string &possible_values,
+                              const std::string &required_text);
+
+class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+public:
+  // Null texts are taken as empty, except unamed_opts, where null means that
+  // non-option arguments are not kept.
+  CmdlineParserCreator(const char *func_name, const char *arg_struct_name,
+                       const char *unamed_opts, const char *file_name,
+                       const char *header_extension, const char *c_extension,
+                       bool long_help, bool no_handle_help, bool no_help,
+                       bool no_handle_version, bool no_version, bool no_handle_error,
+                       bool strict_hidden, bool conf_parser, bool string_parser,
+                       bool gen_version, bool include_getopt, bool no_options,
+                       const std::string &command_line_text, const std::string &output_dir,
+                       const std::string &header_output_dir,
+                       const std::string &src_output_dir, const std::string &show_required);
+  ~CmdlineParserCreator() override;
+
+  // Writes the header file, then the source file; 0 on success, 1 after an
+  // error (already reported on standard error).
+  int generate();
+
+  std::string generate_usage_string(bool for_source);
+  std::string generate_getopt_string();
+  std::string generate_purpose();
+  std::string generate_description();
+  std::string generate_versiontext();
+
+  // The entries of the plain (false, false), full (true, false) or detailed
+  // (true, true) help, each the body of one C string literal.
+  std::list<std::string> generate_help_option_list(bool include_hidden, bool include_details);
+
+  // A line break, the indent and "break;".
+  void generateBreak(std::ostream &stream, unsigned int indent);
+
+  // The name of the generated array of accepted values of an option.
+  std::string accepted_values_array_name(const argwright_option *opt) const;
+
+  // Header sections.
+  void generate_enum_types(std::ostream &stream, unsigned int indent) override;
+  void generate_group_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_mode_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_option_arg(std::ostream &stream, unsigned int indent) override;
+  void generate_option_given(std::ostream &stream, unsigned int indent) override;
+  void generate_option_values_decl(std::ostream &stream, unsigned int indent) override;
+
+  // Source section: the accepted-values arrays.
+  void generate_option_values(std::ostream &stream, unsigned int indent) override;
+
+  // source sections and their helpers
+#include "generator_sections.inc"
+
+protected:
+  std::string parser_function_name;
+  std::string file_name;
+  std::string arg_struct_name;
+  std::string header_file_path;
+  std::string c_file_path;
+  std::string output_dir;
+  std::string header_output_dir;
+  std::string src_output_dir;
+  std::string command_line_text;
+  std::optional<std::string> unamed_opts;
+  std::string show_required;
+  bool long_help;
+  bool no_handle_help;
+  bool no_help;
+  bool no_handle_version;
+  bool no_version;
+  bool no_handle_error;
+  bool strict_hidden;
+  bool gen_conf_parser;
+  bool gen_string_parser;
+  bool gen_version;
+  bool gen_strdup;
+
+private:
+  int generate_header_file();
+  int generate_source();
+  void set_has_arg_types();
+  void set_header_fields();
+  void set_source_fields(bool include_getopt, bool no_options);
+
+  // The option column width of the help lines.
+  static unsigned int help_column_width();
+  std::string generate_help_option_line(const argwright_option *opt, unsigned int width);
+  std::string mode_usage_lines();
+
+  template <class Map>
+  void generate_counters(const Map &map, const std::string &kind, std::ostream &stream,
+                         unsigned int indent);
+};
+
+#endif

@@ -1,0 +1,57 @@
+// Case files: tables of command lines with their expected results.
+//
+//   ## name                  starts a case
+//   stdin <file>             standard input from a fixture file (default: empty)
+//   $ word word 'two words'  the command's arguments ('' or "" for an empty word)
+//   ? 1                      expected exit status (default 0)
+//   > text                   a line of expected standard output (">" alone: empty line)
+//   ! text                   a line of expected standard error
+//   >> <file>                standard output must equal a fixture file
+//   !! <file>                standard error must equal a fixture file
+//   == <produced> <fixture>  a file written by the command must equal a fixture file
+//   #  comment
+// In arguments, {dir} stands for the directory of the case file and {work}
+// for the case's work directory.
+#ifndef ARGWRIGHT_E2E_CASE_FILE_H
+#define ARGWRIGHT_E2E_CASE_FILE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct e2e_case {
+  std::string suite;     // the case file's directory name or file stem
+  std::string name;
+  std::string dir;       // directory of the case file
+  std::string source;    // case file and line, for failure messages
+  std::string stdin_file;
+  std::vector<std::string> args;
+  int status = 0;
+  std::string out, err;
+  std::string out_file, err_file;
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+std::vector<e2e_case> read_case_file(const std::string &path, const std::string &suite);
+std::vector<std::string> split_words(const std::string &line);
+std::string read_file(const std::string &path);
+void write_file(const std::string &path, const std::string &text);
+
+struct run_result {
+  int status = -1;   // exit status, or 128 + signal
+  std::string out, err;
+};
+
+// Runs program with argv[0] = argv0 and the arguments in cwd, with standard
+// input from stdin_path (or /dev/null), capturing both outputs.
+run_result run_program(const std::string &program, const std::string &argv0,
+                       const std::vector<std::string> &args, const std::string &cwd,
+                       const std::string &stdin_path, unsigned timeout_seconds = 20);
+
+// Checks one case's results; returns a description of every difference.
+std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work);
+
+std::string make_work_dir(const std::string &name);
+std::string shell_quote(const std::string &word);
+
+#endif
