@@ -1,8 +1,270 @@
+// The configuration-file parser of the generated source: each option line of
+// the file becomes one element of an argument vector, which the internal
+// parser then parses like a command line.
 #include "c_source_gen_class.h"
 #include "template_writer.h"
 
-// Written with the configuration-file parser.
 void c_source_gen_class::generate_conf_parser(template_writer &w)
 {
-  (void)w;
+  write_conf_parser_macros(w);
+  write_configfile_reader(w);
+  write_configfile_entry(w);
+  write_config_file_entry(w);
+}
+
+void c_source_gen_class::write_conf_parser_macros(template_writer &w)
+{
+  w << R"(
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+#define ADDITIONAL_ERROR " in configuration file "
+
+#define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
+/* 3 is for "--" and "=" */
+
+/* a file that includes itself must not exhaust the stack */
+#define CONFIG_FILE_MAX_NESTING 64
+static int config_file_nesting = 0;
+static int config_file_nesting_exceeded = 0;
+
+)";
+}
+
+// Reads one file (and the files it includes) into the command list.
+void c_source_gen_class::write_configfile_reader(template_writer &w)
+{
+  w << "static int\n"
+       "_" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
+{
+  FILE* file;
+  char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
+  char linebuf[CONFIG_FILE_LINE_SIZE];
+  int line_num = 0;
+  int result = 0, equal;
+  char *fopt, *farg;
+  char *str_index;
+  size_t len, next_token;
+  char delimiter;
+
+  if ((file = fopen(filename, "r")) == 0)
+    {
+      fprintf (stderr, "%s: Error opening configuration file '%s'\n",
+               )" << field(package_var_name) << R"(, filename);
+      return EXIT_FAILURE;
+    }
+
+  while ((fgets(linebuf, CONFIG_FILE_LINE_SIZE, file)) != 0)
+    {
+      ++line_num;
+      my_argv[0] = '\0';
+      len = strlen(linebuf);
+      if (len == CONFIG_FILE_LINE_SIZE - 1 && linebuf[len - 1] != '\n')
+        {
+          fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+                   )" << field(package_var_name) << R"(, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
+
+      /* find first non-whitespace character in the line */
+      next_token = strspn (linebuf, " \t\r\n");
+      str_index  = linebuf + next_token;
+
+      if ( str_index[0] == '\0' || str_index[0] == '#')
+        continue; /* empty line or comment line is skipped */
+
+      fopt = str_index;
+
+      /* truncate fopt at the end of the first non-valid character */
+      next_token = strcspn (fopt, " \t\r\n=");
+
+      if (fopt[next_token] == '\0') /* the line is over */
+        {
+          farg  = 0;
+          equal = 0;
+          goto noarg;
+        }
+
+      /* remember if equal sign is present */
+      equal = (fopt[next_token] == '=');
+      fopt[next_token++] = '\0';
+
+      /* advance pointers to the next token after the end of fopt */
+      next_token += strspn (fopt + next_token, " \t\r\n");
+
+      /* check for the presence of equal sign, and if so, skip it */
+      if ( !equal )
+        if ((equal = (fopt[next_token] == '=')))
+          {
+            next_token++;
+            next_token += strspn (fopt + next_token, " \t\r\n");
+          }
+      str_index  += next_token;
+
+      /* find argument */
+      farg = str_index;
+      if ( farg[0] == '\"' || farg[0] == '\'' )
+        { /* quoted argument */
+          str_index = strchr (++farg, str_index[0] ); /* skip opening quote */
+          if (! str_index)
+            {
+              fprintf
+                (stderr,
+                 "%s:%s:%d: unterminated string in configuration file\n",
+                 )" << field(package_var_name) << R"(, filename, line_num);
+              result = EXIT_FAILURE;
+              break;
+            }
+        }
+      else
+        { /* read up the remaining part up to a delimiter */
+          next_token = strcspn (farg, " \t\r\n#\'\"");
+          str_index += next_token;
+        }
+
+      /* truncate farg at the delimiter and store it for further check */
+      delimiter = *str_index, *str_index++ = '\0';
+
+      /* everything but comment is illegal at the end of line */
+      if (delimiter != '\0' && delimiter != '#')
+        {
+          str_index += strspn(str_index, " \t\r\n");
+          if (*str_index != '\0' && *str_index != '#')
+            {
+              fprintf
+                (stderr,
+                 "%s:%s:%d: malformed string in configuration file\n",
+                 )" << field(package_var_name) << R"(, filename, line_num);
+              result = EXIT_FAILURE;
+              break;
+            }
+        }
+
+    noarg:
+      if (!strcmp(fopt,"include")) {
+        if (farg && *farg) {
+          if (config_file_nesting >= CONFIG_FILE_MAX_NESTING) {
+            fprintf (stderr, "%s:%s:%d: includes nested too deeply in configuration file\n",
+                     )" << field(package_var_name) << R"(, filename, line_num);
+            config_file_nesting_exceeded = 1;
+            result = EXIT_FAILURE;
+            break;
+          }
+          ++config_file_nesting;
+          /* a failed include keeps the whole file failed */
+          if (_)" << field(parser_name) << R"(_configfile(farg, my_argc) == EXIT_FAILURE)
+            result = EXIT_FAILURE;
+          --config_file_nesting;
+          if (config_file_nesting_exceeded)
+            break;
+        } else {
+          fprintf(stderr, "%s:%s:%d: include requires a filename argument.\n",
+                  )" << field(package_var_name) << R"(, filename, line_num);
+          result = EXIT_FAILURE;
+        }
+        continue;
+      }
+
+      len = strlen(fopt);
+      strcat (my_argv, len > 1 ? "--" : "-");
+      strcat (my_argv, fopt);
+      if (len > 1 && ((farg && *farg) || equal))
+        strcat (my_argv, "=");
+      if (farg && *farg)
+        strcat (my_argv, farg);
+
+      ++(*my_argc);
+      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+      if (!cmd_line_list_tmp)
+        {
+          result = EXIT_FAILURE;
+          break;
+        }
+      cmd_line_list_tmp->next = cmd_line_list;
+      cmd_line_list = cmd_line_list_tmp;
+      cmd_line_list->string_arg = argwright_strdup(my_argv);
+    } /* while */
+
+  fclose(file);
+  return result;
+}
+
+)";
+}
+
+void c_source_gen_class::write_configfile_entry(template_writer &w)
+{
+  w << "int\n"
+    << field(parser_name) << "_configfile (\n"
+       "  const char *filename,\n"
+       "                           struct " << field(args_info) << R"( *args_info,
+                           int override, int initialize, int check_required)
+{
+  struct )" << field(parser_name) << R"(_params params;
+
+  params.override = override;
+  params.initialize = initialize;
+  params.check_required = check_required;
+  params.check_ambiguity = 0;
+  params.print_errors = 1;
+
+  return )" << field(parser_name) << R"(_config_file (filename, args_info, &params);
+}
+
+)";
+}
+
+void c_source_gen_class::write_config_file_entry(template_writer &w)
+{
+  w << "int\n"
+    << field(parser_name) << "_config_file (const char *filename,\n"
+       "                           struct " << field(args_info) << " *args_info,\n"
+       "                           struct " << field(parser_name) << R"(_params *params)
+{
+  int i, result;
+  int my_argc = 1;
+  char **my_argv_arg;
+  char *additional_error;
+
+  /* store the program name */
+  cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+  cmd_line_list_tmp->next = cmd_line_list;
+  cmd_line_list = cmd_line_list_tmp;
+  cmd_line_list->string_arg = argwright_strdup ()" << field(package_var_name) << R"();
+
+  config_file_nesting = 0;
+  config_file_nesting_exceeded = 0;
+  result = _)" << field(parser_name) << R"(_configfile(filename, &my_argc);
+
+  if (result != EXIT_FAILURE) {
+    my_argv_arg = (char **) malloc((my_argc+1) * sizeof(char *));
+    cmd_line_list_tmp = cmd_line_list;
+
+    for (i = my_argc - 1; i >= 0; --i) {
+      my_argv_arg[i] = cmd_line_list_tmp->string_arg;
+      cmd_line_list_tmp = cmd_line_list_tmp->next;
+    }
+
+    my_argv_arg[my_argc] = 0;
+
+    additional_error = (char *)malloc(strlen(filename) + strlen(ADDITIONAL_ERROR) + 1);
+    strcpy (additional_error, ADDITIONAL_ERROR);
+    strcat (additional_error, filename);
+    result =
+      )" << field(parser_name) << R"(_internal (my_argc, my_argv_arg, args_info,
+                              params,
+                              additional_error);
+
+    free (additional_error);
+    free (my_argv_arg);
+  } else if (params->initialize) {
+    /* nothing was parsed: the structure must be safe to free */
+    )" << field(parser_name) << R"(_init (args_info);
+  }
+
+  free_cmd_list();
+  )" << field(final_exit, 2) << R"(
+}
+)";
 }
