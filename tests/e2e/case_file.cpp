@@ -93,10 +93,15 @@ std::vector<e2e_case> read_case_file(const std::string &path, const std::string 
     else if (line.rfind("== ", 0) == 0) {
       std::vector<std::string> w = split_words(line.substr(3));
       c.files.emplace_back(w.at(0), w.at(1));
-    } else if (line[0] == '>')
-      c.out += rest_of(line, 2) + "\n";
-    else if (line[0] == '!')
-      c.err += rest_of(line, 2) + "\n";
+    } else if (line[0] == '>' || line[0] == '!') {
+      auto &lines = line[0] == '>' ? c.out_lines : c.err_lines;
+      if (line.size() > 1 && line[1] == '@') {
+        std::string::size_type blank = line.find(' ');
+        std::string variant = line.substr(2, blank == std::string::npos ? std::string::npos : blank - 2);
+        lines.emplace_back(variant, blank == std::string::npos ? "" : line.substr(blank + 1));
+      } else
+        lines.emplace_back("", rest_of(line, 2));
+    }
     else if (line[0] == '$')
       c.args = split_words(rest_of(line, 2));
     else if (line[0] == '?')
@@ -186,13 +191,26 @@ static void compare_text(std::ostringstream &diffs, const char *what, const std:
           << actual << "---\n";
 }
 
-std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work)
+static std::string expected_text(const std::vector<std::pair<std::string, std::string>> &lines,
+                                 const std::string &variant)
+{
+  std::string text;
+  for (const auto &l : lines)
+    if (l.first.empty() || l.first == variant)
+      text += l.second + "\n";
+  return text;
+}
+
+std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work,
+                         const std::string &variant)
 {
   std::ostringstream diffs;
   if (c.status != r.status)
     diffs << "status: expected " << c.status << ", got " << r.status << "\n";
-  compare_text(diffs, "stdout", c.out_file.empty() ? c.out : fixture(c, c.out_file), r.out);
-  compare_text(diffs, "stderr", c.err_file.empty() ? c.err : fixture(c, c.err_file), r.err);
+  compare_text(diffs, "stdout",
+               c.out_file.empty() ? expected_text(c.out_lines, variant) : fixture(c, c.out_file), r.out);
+  compare_text(diffs, "stderr",
+               c.err_file.empty() ? expected_text(c.err_lines, variant) : fixture(c, c.err_file), r.err);
   for (const auto &f : c.files)
     compare_text(diffs, ("file " + f.first).c_str(), fixture(c, f.second),
                  read_file(work + "/" + f.first));

@@ -6,10 +6,17 @@
 //   ? 1                      expected exit status (default 0)
 //   > text                   a line of expected standard output (">" alone: empty line)
 //   ! text                   a line of expected standard error
+//   >@variant text           a line of standard output only in that build variant
+//   !@variant text           a line of standard error only in that build variant
 //   >> <file>                standard output must equal a fixture file
 //   !! <file>                standard error must equal a fixture file
 //   == <produced> <fixture>  a file written by the command must equal a fixture file
 //   #  comment
+// A parser suite is a directory tests/e2e/parsers/<suite>/ with desc.awd,
+// runs.cases and optionally argwright.args (extra tool arguments), main.c
+// (else parsers/main_dump.c), variants (one build variant per line: a name
+// and extra tool arguments) and files/ (copied into the work directory, where
+// the program runs).
 // In arguments, {dir} stands for the directory of the case file and {work}
 // for the case's work directory.
 #ifndef ARGWRIGHT_E2E_CASE_FILE_H
@@ -27,7 +34,9 @@ struct e2e_case {
   std::string stdin_file;
   std::vector<std::string> args;
   int status = 0;
-  std::string out, err;
+  // Expected lines in order, each with the build variant it belongs to
+  // (empty: every variant).
+  std::vector<std::pair<std::string, std::string>> out_lines, err_lines;
   std::string out_file, err_file;
   std::vector<std::pair<std::string, std::string>> files;
 };
@@ -48,8 +57,10 @@ run_result run_program(const std::string &program, const std::string &argv0,
                        const std::vector<std::string> &args, const std::string &cwd,
                        const std::string &stdin_path, unsigned timeout_seconds = 20);
 
-// Checks one case's results; returns a description of every difference.
-std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work);
+// Checks one case's results in a build variant ("" for the tool itself);
+// returns a description of every difference.
+std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work,
+                         const std::string &variant = "");
 
 std::string make_work_dir(const std::string &name);
 std::string shell_quote(const std::string &word);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -112,15 +113,42 @@ std::vector<compiler> compilers()
   return list;
 }
 
-// Generates the suite's parser once and builds one program per compiler.
+// A build variant of a suite: extra tool arguments, such as --include-getopt.
+struct variant {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+// The suite's file `variants` lists one variant per line (name, then tool
+// arguments); without it the suite builds once, as variant "platform".
+std::vector<variant> suite_variants(const std::string &dir)
+{
+  std::vector<variant> list;
+  if (exists(dir + "/variants")) {
+    std::istringstream lines(read_file(dir + "/variants"));
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::vector<std::string> words = split_words(line);
+      if (words.empty() || words[0][0] == '#')
+        continue;
+      list.push_back({words[0], std::vector<std::string>(words.begin() + 1, words.end())});
+    }
+  }
+  if (list.empty())
+    list.push_back({"platform", {}});
+  return list;
+}
+
+// Generates the suite's parser and builds one program per compiler.
 // Returns an empty string on success, otherwise what went wrong.
-std::string build_suite(const std::string &suite, const std::string &work)
+std::string build_suite(const std::string &suite, const variant &v, const std::string &work)
 {
   std::string dir = std::string(AW_E2E_DIR) + "/parsers/" + suite;
   std::vector<std::string> args = {"-i", dir + "/desc.awd"};
   if (exists(dir + "/argwright.args"))
     for (const std::string &w : split_words(read_file(dir + "/argwright.args")))
       args.push_back(replace_all(w, "{dir}", dir));
+  args.insert(args.end(), v.args.begin(), v.args.end());
   run_result gen = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
   if (gen.status != 0)
     return "argwright failed (" + std::to_string(gen.status) + "):\n" + gen.err;
@@ -165,16 +193,23 @@ class ParserSuite : public ::testing::TestWithParam<std::string> {};
 TEST_P(ParserSuite, Runs)
 {
   const std::string suite = GetParam();
-  const std::string work = make_work_dir("parsers/" + suite);
-  const std::string failure = build_suite(suite, work);
-  ASSERT_TRUE(failure.empty()) << failure;
-  std::string runs = std::string(AW_E2E_DIR) + "/parsers/" + suite + "/runs.cases";
-  for (const e2e_case &c : read_case_file(runs, suite)) {
-    for (const compiler &cc : compilers()) {
-      run_result r = run_program(work + "/prog-" + cc.name, "prog", expand(c.args, c, work), work,
-                                 stdin_path(c));
-      std::string diffs = compare_case(c, r, work);
-      EXPECT_TRUE(diffs.empty()) << c.source << " (" << c.name << ") [" << cc.name << "]\n" << diffs;
+  const std::string dir = std::string(AW_E2E_DIR) + "/parsers/" + suite;
+  for (const variant &v : suite_variants(dir)) {
+    const std::string work = make_work_dir("parsers/" + suite + "/" + v.name);
+    // The suite's files/ (configuration files, for instance) are copied into
+    // the work directory, where the program runs.
+    if (exists(dir + "/files"))
+      std::system(("cp -R " + shell_quote(dir + "/files") + "/. " + shell_quote(work)).c_str());
+    const std::string failure = build_suite(suite, v, work);
+    ASSERT_TRUE(failure.empty()) << v.name << ": " << failure;
+    for (const e2e_case &c : read_case_file(dir + "/runs.cases", suite)) {
+      for (const compiler &cc : compilers()) {
+        run_result r = run_program(work + "/prog-" + cc.name, "prog", expand(c.args, c, work), work,
+                                   stdin_path(c));
+        std::string diffs = compare_case(c, r, work, v.name);
+        EXPECT_TRUE(diffs.empty())
+            << c.source << " (" << c.name << ") [" << v.name << ", " << cc.name << "]\n" << diffs;
+      }
     }
   }
 }
