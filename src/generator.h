@@ -8,6 +8,7 @@
 #include "model.h"
 
 #include <list>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -88,6 +89,19 @@ public:
 #include "generator_sections.inc"
 
 protected:
+  // Both templates hold these fields with the same values; unqualified, the
+  // generator reads the source template's.
+  using c_source_gen_class::args_info;
+  using c_source_gen_class::generate_string;
+  using c_source_gen_class::generate_string_parser;
+  using c_source_gen_class::generator_version;
+  using c_source_gen_class::has_details;
+  using c_source_gen_class::has_hidden;
+  using c_source_gen_class::header_file_ext;
+  using c_source_gen_class::package_var_name;
+  using c_source_gen_class::parser_name;
+  using c_source_gen_class::version_var_name;
+
   std::string parser_function_name;
   std::string file_name;
   std::string arg_struct_name;

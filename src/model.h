@@ -128,7 +128,11 @@ extern bool default_to_optional;
 
 void canonize_var(argwright_option *opt);
 int canonize_vars();
+// Releases argwright_package and every option record with all that it owns.
 void argwright_free();
+// Releases one record, its texts and its accepted values (input_filename is
+// shared, not owned).
+void argwright_release_option(argwright_option *opt);
 
 // Model functions; results are 0 or a CHECK_ code (see argwright_check_result).
 int argwright_define_package(char *text);

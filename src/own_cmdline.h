@@ -129,6 +129,9 @@ extern const char *argwright_args_info_versiontext;
 extern const char *argwright_args_info_detailed_help[];
 extern const char *argwright_args_info_help[];
 
+// Fills the plain help table from the detailed one (details left out).
+void init_help_array(void);
+
 // Parsing; 0 on success, 1 on failure (diagnostic already on stderr).
 int cmdline_parser(int argc, char **argv, argwright_args_info *args_info);
 int cmdline_parser2(int argc, char **argv, argwright_args_info *args_info,

@@ -139,7 +139,60 @@ protected:
   // The configuration-file parser and the string parser, written last in the
   // file when conf_parser / generate_string_parser are set.  The string
   // parser's writer cannot share the bool's name, hence the suffix.
+  // Each writes the empty line that precedes it.
   void generate_conf_parser(template_writer &w);
   void generate_string_parser_text(template_writer &w);
 
 private:
+  // Pieces of the configuration-file and string parsers, in file order.
+  void write_conf_parser_macros(template_writer &w);
+  void write_configfile_reader(template_writer &w);
+  void write_configfile_entry(template_writer &w);
+  void write_config_file_entry(template_writer &w);
+  void write_create_argv(template_writer &w);
+  void write_string_entries(template_writer &w);
+  void write_string_ext(template_writer &w);
+
+private:
+  // Groups of items, in the order of the file.
+  void write_preamble(template_writer &w);
+  void write_text_constants(template_writer &w);
+  void write_help_arrays(template_writer &w);
+  void write_help_init_function(template_writer &w, const char *function,
+                                void (c_source_gen_class::*section)(std::ostream &, unsigned int),
+                                const char *array_suffix);
+  void write_arg_type_enum(template_writer &w);
+  void write_prototypes(template_writer &w);
+  void write_cmd_list(template_writer &w);
+  void write_clearing(template_writer &w);
+  void write_printing(template_writer &w);
+  void write_print_help_function(template_writer &w, const char *function, const char *array_suffix);
+  void write_init_and_params(template_writer &w);
+  void write_free_string_field(template_writer &w);
+  void write_value_list(template_writer &w);
+  void write_release(template_writer &w);
+  void write_check_possible_values(template_writer &w);
+  void write_into_file_functions(template_writer &w);
+  void write_dump_save_free(template_writer &w);
+  void write_strdup_definition(template_writer &w);
+  void write_multiple_arg_tokens(template_writer &w);
+  void write_occurrence_check(template_writer &w);
+  void write_entry_points(template_writer &w);
+  void write_required_check(template_writer &w);
+  void write_update_arg(template_writer &w);
+  void write_update_arg_checks(template_writer &w);
+  void write_update_arg_store(template_writer &w);
+  void write_update_arg_numeric_check(template_writer &w);
+  void write_multiple_update(template_writer &w);
+  void write_update_multiple_arg(template_writer &w);
+  void write_multiple_type_cases(template_writer &w, const char *indent,
+                                 std::string (*statement)(const char *type, const char *member));
+  void write_check_modes(template_writer &w);
+  void write_parser_internal(template_writer &w);
+  void write_parser_scan_loop(template_writer &w);
+  void write_parser_inputs(template_writer &w);
+
+  bool has_numeric_types() const;
+};
+
+#endif

@@ -59,7 +59,17 @@ protected:
   std::string version_var_val;
 
 private:
-  void write_prototypes(template_writer &w);
+  void write_opening(template_writer &w) const;
+  void write_macros(template_writer &w) const;
+  void write_structures(template_writer &w);
+  void write_text_arrays(template_writer &w) const;
+  void write_parser_prototypes(template_writer &w) const;
+  void write_output_prototypes(template_writer &w) const;
+  void write_structure_prototypes(template_writer &w) const;
+  void write_config_parser_prototypes(template_writer &w) const;
+  void write_string_parser_prototypes(template_writer &w) const;
+  void write_required_prototype(template_writer &w) const;
+  void write_closing(template_writer &w);
 };
 
 #endif

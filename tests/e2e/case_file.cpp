@@ -36,7 +36,7 @@ std::vector<std::string> split_words(const std::string &line)
   bool in_word = false;
   for (std::string::size_type i = 0; i < line.size(); ++i) {
     char c = line[i];
-    if (c == ' ' || c == '\t') {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
       if (in_word)
         words.push_back(word);
       word.clear();

@@ -103,16 +103,13 @@ protected:
 
 std::string EmbeddedScanner::dir;
 
-TEST_P(EmbeddedScanner, CompilesWithoutWarnings)
+// Each test process builds its own driver: ctest runs the cases apart.
+TEST_P(EmbeddedScanner, CompilesWithoutWarningsAndScansLikeTheContractSays)
 {
   std::string cmd = "cd " + dir + " && " + GetParam() +
                     " -std=c99 -Wall -Wextra -Werror -o driver-" + GetParam() + " driver.c 2>&1";
-  std::string err;
-  EXPECT_EQ("", run(cmd, err));
-}
-
-TEST_P(EmbeddedScanner, ScansLikeTheContractSays)
-{
+  std::string compile_err;
+  ASSERT_EQ("", run(cmd, compile_err));
   const scan_case cases[] = {
       {"x a -x b", "x | a b\n", ""},
       {"vo:p::x --verb", "v |\n", ""},

@@ -1,0 +1,165 @@
+// Per-option statements that clear, reset, release and save the options.
+#include "clear_arg_gen_class.h"
+#include "clear_given_gen_class.h"
+#include "file_save_gen_class.h"
+#include "file_save_multiple_gen_class.h"
+#include "free_list_gen_class.h"
+#include "free_multiple_gen_class.h"
+#include "free_string_gen_class.h"
+#include "generator.h"
+#include "names.h"
+#include "reset_group_gen_class.h"
+#include "template_writer.h"
+
+#include <sstream>
+#include <string>
+
+template <class Map>
+void CmdlineParserCreator::generate_counter_init(const Map &map, const std::string &kind,
+                                                 std::ostream &stream, unsigned int indent)
+{
+  template_writer w(stream, indent);
+  for (const auto &entry : map) {
+    w.indent();
+    stream << "args_info->" << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+  }
+}
+
+void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned int indent)
+{
+  template_writer w(stream, indent);
+  clear_given_gen_class clear;
+  clear.set_arg_struct("args_info");
+  for (const argwright_option *opt : argwright_options) {
+    w.indent();
+    clear.set_var_arg(opt->var_name);
+    clear.set_group(opt->multiple && opt->group_name);
+    clear.generate_clear_given(stream, 0);
+  }
+  generate_counter_init(argwright_groups, "group", stream, indent);
+  generate_counter_init(argwright_modes, "mode", stream, indent);
+}
+
+void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int indent)
+{
+  clear_arg_gen_class clear;
+  for (const argwright_option *opt : argwright_options) {
+    if (opt->arg_type == ARG_NO)
+      continue;
+    bool has_arg = true;
+    std::string suffix = "arg";
+    std::string value = "NULL";
+    if (opt->multiple) {
+      // Defaults of multiple options are applied when their array is filled.
+    } else if (opt->arg_type == ARG_STRING) {
+      if (opt->has_default)
+        value = std::string("argwright_strdup (\"") + opt->default_value + "\")";
+    } else if (opt->arg_type == ARG_FLAG) {
+      suffix = "flag";
+      value = opt->flag_status ? "1" : "0";
+    } else if (opt->arg_type == ARG_ENUM) {
+      value = opt->has_default ? from_value_to_enum(opt->var_name, opt->default_value)
+                               : std::string(opt->var_name) + "__NULL";
+    } else if (opt->has_default) {
+      value = opt->default_value;
+    } else {
+      has_arg = false;
+    }
+    clear.set_name(opt->var_name);
+    clear.set_has_arg(has_arg);
+    clear.set_suffix(suffix);
+    clear.set_value(value);
+    clear.set_has_orig(opt->arg_type != ARG_FLAG);
+    clear.generate_clear_arg(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::free_option(const argwright_option *opt, std::ostream &stream,
+                                       unsigned int indent)
+{
+  if (opt->arg_type == ARG_NO || opt->arg_type == ARG_FLAG)
+    return;
+  const bool has_string_type = opt->arg_type == ARG_STRING;
+  if (opt->multiple) {
+    free_multiple_gen_class release;
+    release.set_has_string_type(has_string_type);
+    release.set_structure("args_info");
+    release.set_opt_var(opt->var_name);
+    release.generate_free_multiple(stream, indent);
+  } else {
+    free_string_gen_class release;
+    release.set_has_string_type(has_string_type);
+    release.set_structure("args_info");
+    release.set_opt_var(opt->var_name);
+    release.generate_free_string(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned int indent)
+{
+  reset_group_gen_class reset;
+  reset.set_args_info(args_info);
+  clear_given_gen_class clear;
+  clear.set_arg_struct("args_info");
+  for (const auto &group : argwright_groups) {
+    std::ostringstream body;
+    bool has_members = false;
+    for (const argwright_option *opt : argwright_options) {
+      if (!opt->group_name || group.first != opt->group_name)
+        continue;
+      has_members = true;
+      clear.set_var_arg(opt->var_name);
+      clear.set_group(opt->multiple);
+      clear.generate_clear_given(body, 0);
+      free_option(opt, body, indent);
+    }
+    if (!has_members)
+      continue;
+    reset.set_name(canonize_name(group.first));
+    reset.set_body(body.str());
+    reset.generate_reset_group(stream, 0);
+  }
+}
+
+void CmdlineParserCreator::generate_free(std::ostream &stream, unsigned int indent)
+{
+  for (const argwright_option *opt : argwright_options)
+    free_option(opt, stream, indent);
+}
+
+void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned int indent)
+{
+  if (!has_multiple_options())
+    return;
+  free_list_gen_class release;
+  for (const argwright_option *opt : argwright_options) {
+    if (!opt->multiple || opt->arg_type == ARG_NO)
+      continue;
+    release.set_list_name(opt->var_name);
+    release.set_string_list(opt->arg_type == ARG_STRING);
+    release.generate_free_list(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigned int indent)
+{
+  file_save_multiple_gen_class save_multiple;
+  file_save_gen_class save;
+  for (const argwright_option *opt : argwright_options) {
+    const std::string values = opt->accepted_values ? accepted_values_array_name(opt) : "0";
+    if (opt->multiple) {
+      save_multiple.set_has_arg(opt->arg_type != ARG_NO);
+      save_multiple.set_opt_var(opt->var_name);
+      save_multiple.set_opt_name(opt->long_option);
+      save_multiple.set_values(values);
+      save_multiple.generate_file_save_multiple(stream, indent);
+    } else {
+      save.set_opt_name(opt->long_option);
+      save.set_given(std::string(opt->var_name) + "_given");
+      save.set_values(values);
+      const bool has_arg = opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
+      save.set_arg(has_arg ? std::string(opt->var_name) + "_orig" : "");
+      save.generate_file_save(stream, indent);
+    }
+  }
+}

@@ -1,0 +1,162 @@
+// Recognising options: the long-option table, the branches of the parse loop
+// and the embedded scanner.
+#include "custom_getopt_gen_gen_class.h"
+#include "generator.h"
+#include "generic_option_gen_class.h"
+#include "handle_help_gen_class.h"
+#include "handle_version_gen_class.h"
+#include "names.h"
+#include "template_writer.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool is_named(const argwright_option *opt, const char *name)
+{
+  return std::strcmp(opt->long_option, name) == 0;
+}
+
+bool is_help_option(const argwright_option *opt)
+{
+  return is_named(opt, "help") || is_named(opt, "full-help") || is_named(opt, "detailed-help");
+}
+
+// 0: no argument, 1: required argument, 2: optional argument.
+const char *argument_kind(const argwright_option *opt)
+{
+  if (opt->arg_type == ARG_NO || opt->arg_type == ARG_FLAG)
+    return "0";
+  return opt->arg_optional ? "2" : "1";
+}
+
+} // namespace
+
+void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned int indent)
+{
+  template_writer w(stream, indent);
+  for (const argwright_option *opt : argwright_options) {
+    w.indent();
+    stream << "{ \"" << opt->long_option << "\",\t" << argument_kind(opt) << ", NULL, ";
+    if (opt->short_option)
+      stream << "'" << opt->short_option << "'";
+    else
+      stream << "0";
+    stream << " },\n";
+  }
+}
+
+void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned int indent)
+{
+  handle_options(stream, indent, true);
+}
+
+void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
+                                                           unsigned int indent)
+{
+  handle_options(stream, indent, false);
+}
+
+// One pass over the options: those with a short letter become cases of the
+// switch, the others an if/else chain over the long names inside case 0.
+void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int indent,
+                                          bool has_short)
+{
+  template_writer w(stream, indent);
+  generic_option_gen_class branch;
+  branch.set_has_short_option(has_short);
+  set_handle_question_mark(true);
+  bool no_generic_branch_yet = true;
+  const std::string free_and_return = parser_function_name + "_free (&local_args_info);\nreturn 0;";
+
+  for (const argwright_option *opt : argwright_options) {
+    if (opt->short_option == '?')
+      set_handle_question_mark(false);
+    if ((opt->short_option != 0) != has_short)
+      continue;
+    if (has_short || no_generic_branch_yet)
+      w.indent();
+
+    branch.set_option_comment(opt->desc);
+    branch.set_long_option(opt->long_option);
+    branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
+    branch.set_option_var_name(opt->var_name);
+    branch.set_final_instructions("");
+
+    if (!no_help && is_help_option(opt)) {
+      if (!no_handle_help) {
+        handle_help_gen_class handler;
+        handler.set_parser_name(parser_function_name);
+        handler.set_full_help(is_named(opt, "full-help"));
+        handler.set_detailed_help(is_named(opt, "detailed-help"));
+        handler.set_short_opt(opt->short_option == 'h');
+        handler.generate_handle_help(stream, indent);
+        stream << "\n\n";
+        continue;
+      }
+      // Left to the program: record the option, then return from the parser.
+      branch.set_final_instructions(free_and_return);
+      if (is_named(opt, "full-help")) {
+        branch.set_long_option("full-help");
+        branch.set_option_comment("Print help, including hidden options, and exit");
+      } else if (is_named(opt, "detailed-help")) {
+        branch.set_long_option("detailed-help");
+        branch.set_option_comment("Print help, including all details and hidden options, and exit");
+      } else {
+        branch.set_long_option("help");
+        branch.set_short_option("h");
+        branch.set_option_comment("Print help and exit");
+      }
+    }
+
+    if (!no_version && is_named(opt, "version")) {
+      if (!no_handle_version) {
+        handle_version_gen_class handler;
+        handler.set_parser_name(parser_function_name);
+        handler.set_short_opt(opt->short_option == 'V');
+        handler.generate_handle_version(stream, indent);
+        stream << "\n\n";
+        continue;
+      }
+      branch.set_long_option("version");
+      branch.set_short_option("V");
+      branch.set_option_comment("Print version and exit");
+      branch.set_final_instructions(free_and_return);
+    }
+
+    branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
+    branch.set_default_value(opt->default_value ? "\"" + std::string(opt->default_value) + "\""
+                                                : "0");
+    branch.set_arg_type(arg_type_constants[opt->arg_type]);
+    if (opt->group_name)
+      branch.set_group_var_name(canonize_name(opt->group_name));
+    else if (opt->mode_name)
+      branch.set_group_var_name(canonize_name(opt->mode_name));
+    branch.set_option_has_group(opt->group_name != nullptr);
+    branch.set_option_has_mode(opt->mode_name != nullptr);
+    branch.set_option_has_type(opt->arg_type != ARG_NO);
+    branch.set_multiple(opt->multiple);
+    branch.set_structure(opt->multiple ? std::string(opt->var_name) + "_list" : "args_info");
+    branch.generate_generic_option(stream, indent);
+
+    if (has_short) {
+      stream << "\n";
+    } else if (no_generic_branch_yet) {
+      // Later branches continue the chain on the line the previous one left.
+      no_generic_branch_yet = false;
+      branch.set_gen_else("else ");
+    }
+  }
+
+  if (!has_short && !no_generic_branch_yet) {
+    generateBreak(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream, unsigned int indent)
+{
+  custom_getopt_gen_gen_class scanner;
+  scanner.generate_custom_getopt_gen(stream, indent);
+}

@@ -1,0 +1,162 @@
+// The help lines of the generated parser.
+#include "generator.h"
+
+#include "names.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+const unsigned int max_column_width = 32;
+
+bool takes_argument(const argwright_option *opt)
+{
+  return opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
+}
+
+std::string argument_name(const argwright_option *opt)
+{
+  if (opt->typestr)
+    return opt->typestr;
+  const char *name = arg_names[opt->arg_type];
+  return name ? name : "";
+}
+
+std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent)
+{
+  std::string result;
+  wrap_cstr(result, from, second_indent, text);
+  return result;
+}
+
+// A heading when `name` differs from the last one seen (none counts as
+// different); remembers the name.
+bool opens_new(const char *name, std::optional<std::string> &last)
+{
+  if (!name || (last && *last == name))
+    return false;
+  last = name;
+  return true;
+}
+
+std::string heading(const char *kind, const char *name, const char *desc)
+{
+  std::string entry = std::string("\\n ") + kind + ": " + name;
+  if (desc && *desc)
+    entry += "\\n  " + wrapped(desc, 2, 0);
+  return entry;
+}
+
+std::string default_annotation(const argwright_option *opt)
+{
+  if (opt->arg_type == ARG_FLAG)
+    return opt->flag_status ? "on" : "off";
+  if (takes_argument(opt) && opt->default_value)
+    return std::string("`") + opt->default_value + "'";
+  return "";
+}
+
+} // namespace
+
+void generate_help_desc_print(std::ostream &stream, unsigned int column,
+                              const std::string &description,
+                              const std::string &default_annotation,
+                              const std::string &possible_values,
+                              const std::string &required_text)
+{
+  std::string text = description;
+  if (!default_annotation.empty() || !possible_values.empty()) {
+    text += "  (";
+    if (!possible_values.empty()) {
+      text += "possible values=" + possible_values;
+      if (!default_annotation.empty())
+        text += " ";
+    }
+    if (!default_annotation.empty())
+      text += "default=" + default_annotation;
+    text += ")";
+  }
+  if (!required_text.empty())
+    text += " " + required_text;
+  stream << wrapped(text, column, 2);
+}
+
+unsigned int CmdlineParserCreator::help_column_width()
+{
+  unsigned int width = 0;
+  for (const argwright_option *opt : argwright_options) {
+    unsigned int option_width = 8 + str_or_empty(opt->long_option).size() + 2;
+    if (takes_argument(opt))
+      option_width += argument_name(opt).size() + 1 + (opt->arg_optional ? 2 : 0);
+    width = std::max(width, option_width);
+  }
+  return std::min(width, max_column_width);
+}
+
+std::string CmdlineParserCreator::generate_help_option_line(const argwright_option *opt,
+                                                            unsigned int width)
+{
+  std::string line = opt->short_option ? std::string("  -") + opt->short_option + ", "
+                                       : std::string(6, ' ');
+  line += "--" + str_or_empty(opt->long_option);
+  if (takes_argument(opt)) {
+    if (opt->arg_optional)
+      line += "[";
+    line += "=" + argument_name(opt);
+    if (opt->arg_optional)
+      line += "]";
+  }
+  if (line.size() < max_column_width && line.size() < width)
+    line += std::string(width - line.size(), ' ');
+  else
+    line += "\\n" + std::string(max_column_width, ' ');
+
+  const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
+  const std::string required_text =
+      opt->required && !show_required.empty() ? show_required : std::string();
+  std::ostringstream desc;
+  generate_help_desc_print(desc, width, str_or_empty(opt->desc), default_annotation(opt),
+                           values, required_text);
+  return line + desc.str();
+}
+
+std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
+                                                                      bool include_details)
+{
+  if (strict_hidden)
+    include_hidden = false;
+  else if (include_details)
+    include_hidden = true;
+
+  const unsigned int width = help_column_width();
+  std::list<std::string> entries;
+  std::optional<std::string> last_section, last_group, last_mode;
+  bool line_made = false;
+
+  for (const argwright_option *opt : argwright_options) {
+    const bool listed = !opt->hidden || include_hidden;
+    const bool has_texts = opt->text_before || opt->text_after;
+    if (opt->section && (listed || has_texts) && opens_new(opt->section, last_section)) {
+      entries.push_back(wrapped((line_made ? "\\n" : "") + std::string(opt->section) + ":", 0, 0));
+      if (opt->section_desc)
+        entries.push_back("  " + wrapped(opt->section_desc, 2, 0));
+    }
+    if (opens_new(opt->group_name, last_group))
+      entries.push_back(heading("Group", opt->group_name, opt->group_desc));
+    if (opens_new(opt->mode_name, last_mode))
+      entries.push_back(heading("Mode", opt->mode_name, opt->mode_desc));
+    if (opt->text_before)
+      entries.push_back(wrapped(opt->text_before, 0, 0));
+    if (listed) {
+      line_made = true;
+      entries.push_back(generate_help_option_line(opt, width));
+      if (opt->details && include_details)
+        entries.push_back("  " + wrapped(opt->details, 2, 0));
+    }
+    if (opt->text_after)
+      entries.push_back(wrapped(opt->text_after, 0, 0));
+  }
+  return entries;
+}

@@ -1,0 +1,250 @@
+// The driver: one pass from the tool's own command line through reading the
+// description and completing the model to the show texts or the two files.
+#include "build_settings.h"
+#include "copyright_gen_class.h"
+#include "generator.h"
+#include "model.h"
+#include "model_driver_output.h"
+#include "own_cmdline.h"
+#include "parser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The notice after the tool's own version text.
+void print_copyright()
+{
+  copyright_gen_class copyright;
+  copyright.set_year(ARGWRIGHT_COPYRIGHT_YEARS);
+  copyright.generate_copyright(std::cout, 0);
+  std::cout.flush();
+}
+
+// The tool's own help and version texts; true when one was printed.
+bool print_own_texts()
+{
+  if (args_info.help_given) {
+    cmdline_parser_print_help();
+    print_reportbugs();
+  } else if (args_info.detailed_help_given) {
+    cmdline_parser_print_detailed_help();
+    print_reportbugs();
+  } else if (args_info.version_given) {
+    cmdline_parser_print_version();
+    print_copyright();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Makes the named description file the standard input; false on failure.
+bool open_input()
+{
+  if (!args_info.input_arg)
+    return true;
+  argwright_input_filename = strdup(args_info.input_arg);
+  if (!freopen(args_info.input_arg, "r", stdin)) {
+    fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
+    return false;
+  }
+  return true;
+}
+
+// Creates one automatic option and puts it at the front of the list.
+bool add_automatic_option(const char *long_name, char short_name, const char *desc)
+{
+  argwright_option *opt = nullptr;
+  if (argwright_create_option(opt, long_name, short_name, desc, ARG_NO, 0, 0, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, 0, 0) != CHECK_OK)
+    return false;
+  argwright_options.push_front(opt);
+  return true;
+}
+
+// version, full-help, detailed-help, help: each goes to the front, so the list
+// then begins help, detailed-help, full-help, version.
+bool add_automatic_options()
+{
+  bool ok = true;
+  int clash = argwright_has_option("version", 'V');
+  if (clash != CHECK_LONG_REDEFINED && !args_info.no_version_given)
+    ok = add_automatic_option("version", clash == CHECK_OK ? 'V' : '-', "Print version and exit");
+  bool help_wanted = !args_info.no_help_given;
+  if (ok && help_wanted && !args_info.strict_hidden_given && has_hidden_options() &&
+      argwright_has_option("full-help", 0) == CHECK_OK)
+    ok = add_automatic_option("full-help", '-', "Print help, including hidden options, and exit");
+  if (ok && help_wanted && has_options_with_details(args_info.strict_hidden_given != 0) &&
+      argwright_has_option("detailed-help", 0) == CHECK_OK)
+    ok = add_automatic_option("detailed-help", '-',
+                              "Print help, including all details and hidden options, and exit");
+  clash = argwright_has_option("help", 'h');
+  if (ok && clash != CHECK_LONG_REDEFINED && help_wanted)
+    ok = add_automatic_option("help", clash == CHECK_OK ? 'h' : '-', "Print help and exit");
+  return ok;
+}
+
+// Text still pending at the end goes after the last option.
+void attach_pending_text()
+{
+  if (!current_text)
+    return;
+  if (!argwright_options.empty()) {
+    argwright_option *last = argwright_options.back();
+    free(last->text_after);
+    last->text_after = current_text;
+  } else {
+    free(current_text);
+  }
+  argwright_set_text(nullptr);
+}
+
+void apply_overrides()
+{
+  if (args_info.set_package_given) {
+    free(argwright_package);
+    argwright_package = args_info.set_package_arg ? strdup(args_info.set_package_arg) : nullptr;
+  }
+  if (args_info.set_version_given) {
+    free(argwright_version);
+    argwright_version = args_info.set_version_arg ? strdup(args_info.set_version_arg) : nullptr;
+  }
+}
+
+// Taken before the own parser runs: the scanner permutes argv.
+std::string join_arguments(int argc, char **argv)
+{
+  std::string text;
+  for (int i = 0; i < argc; ++i)
+    text += std::string(argv[i]) + " ";
+  return text;
+}
+
+std::string given_text(unsigned int given, const char *value)
+{
+  return given && value ? value : "";
+}
+
+bool any_show_option()
+{
+  return args_info.show_help_given || args_info.show_full_help_given ||
+         args_info.show_detailed_help_given || args_info.show_version_given;
+}
+
+// The help that the generated parser would print.
+void print_show_help(CmdlineParserCreator &generator)
+{
+  std::cout << argwright_package << " " << argwright_version << "\n\n";
+  if (argwright_purpose) {
+    output_formatted_string(generator.generate_purpose());
+    std::cout << "\n";
+  }
+  output_formatted_string("Usage: " + generator.generate_usage_string(false) + "\n");
+  if (argwright_description) {
+    output_formatted_string(generator.generate_description());
+    std::cout << "\n";
+  }
+  for (const std::string &line : generator.generate_help_option_list(
+           args_info.show_full_help_given != 0, args_info.show_detailed_help_given != 0))
+    output_formatted_string(line);
+}
+
+// Shows a text or writes the two files; the process status.
+int show_or_generate(CmdlineParserCreator &generator)
+{
+  if (any_show_option()) {
+    if (!argwright_package) {
+      std::cerr << "package not defined; please specify it with --set-package" << std::endl;
+      return 1;
+    }
+    if (!argwright_version) {
+      std::cerr << "version not defined; please specify it with --set-version" << std::endl;
+      return 1;
+    }
+  }
+  if (args_info.show_version_given)
+    std::cout << argwright_package << " " << argwright_version << std::endl;
+  else if (args_info.show_help_given || args_info.show_full_help_given ||
+           args_info.show_detailed_help_given)
+    print_show_help(generator);
+  else if (generator.generate() != 0)
+    return 1;
+  std::cout.flush();
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  const std::string invocation = join_arguments(argc, argv);
+  if (cmdline_parser(argc, argv, &args_info) != 0) {
+    fprintf(stderr, "Run argwright --help to see the list of options.\n");
+    return 1;
+  }
+  if (print_own_texts())
+    return 0;
+  if (!open_input())
+    return 1;
+  if (yyparse() != 0) {
+    argwright_free();
+    return 1;
+  }
+  const bool no_options = argwright_options.empty();
+
+  if (current_args &&
+      cmdline_parser_string2(current_args, &args_info, "argwright", 1, 0, 0) != 0) {
+    fprintf(stderr, "Error in the args specification of the input_file.\n");
+    return 1;
+  }
+
+  default_to_optional = args_info.default_optional_given != 0;
+  set_default_required_properties();
+  if (!check_dependencies()) {
+    argwright_free();
+    return 1;
+  }
+
+  free(current_section);
+  current_section = nullptr;
+  if (!add_automatic_options()) {
+    fprintf(stderr, "argwright: not enough memory\n");
+    argwright_free();
+    return 1;
+  }
+  attach_pending_text();
+  canonize_vars();
+  apply_overrides();
+
+  const std::string command_line_text = invocation + (current_args ? current_args : "");
+  const std::string output_dir = given_text(args_info.output_dir_given, args_info.output_dir_arg);
+  const std::string header_output_dir =
+      given_text(args_info.header_output_dir_given, args_info.header_output_dir_arg);
+  const std::string src_output_dir =
+      given_text(args_info.src_output_dir_given, args_info.src_output_dir_arg);
+  const char *unamed_opts = args_info.unamed_opts_given ? args_info.unamed_opts_arg : nullptr;
+  const std::string show_required =
+      given_text(args_info.show_required_given, args_info.show_required_arg);
+
+  int status;
+  {
+    CmdlineParserCreator generator(
+        args_info.func_name_arg, args_info.arg_struct_name_arg, unamed_opts,
+        args_info.file_name_arg, args_info.header_extension_arg, args_info.c_extension_arg,
+        args_info.long_help_given != 0, args_info.no_handle_help_given != 0,
+        args_info.no_help_given != 0, args_info.no_handle_version_given != 0,
+        args_info.no_version_given != 0, args_info.no_handle_error_given != 0,
+        args_info.strict_hidden_given != 0, args_info.conf_parser_given != 0,
+        args_info.string_parser_given != 0, args_info.gen_version_flag != 0,
+        args_info.include_getopt_given != 0, no_options, command_line_text, output_dir,
+        header_output_dir, src_output_dir, show_required);
+    status = show_or_generate(generator);
+  }
+  argwright_free();
+  return status;
+}

@@ -1,0 +1,106 @@
+// The model's globals, the option record, accepted values, variable names
+// and the end-of-run release.
+#include "model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+char *argwright_package = nullptr;
+char *argwright_version = nullptr;
+char *argwright_purpose = nullptr;
+char *argwright_description = nullptr;
+char *argwright_usage = nullptr;
+char *argwright_versiontext = nullptr;
+argwright_option_list argwright_options;
+groups_collection_t argwright_groups;
+modes_collection_t argwright_modes;
+
+char *argwright_input_filename = nullptr;
+int argwright_count_line = 1;
+char *current_section = nullptr;
+char *current_section_desc = nullptr;
+char *current_text = nullptr;
+char *current_args = nullptr;
+bool default_to_optional = false;
+
+argwright_option::argwright_option()
+    : short_option(0), long_option(nullptr), desc(nullptr), arg_type(ARG_NO), flag_status(-1),
+      required(1), required_given(false), var_name(nullptr), has_default(0),
+      default_value(nullptr), group_name(nullptr), group_desc(nullptr), mode_name(nullptr),
+      mode_desc(nullptr), multiple(false), multiple_min(nullptr), multiple_max(nullptr),
+      arg_optional(false), hidden(false), typestr(nullptr), accepted_values(nullptr),
+      section(nullptr), section_desc(nullptr), depends_on(nullptr), text_before(nullptr),
+      text_after(nullptr), details(nullptr), input_filename(nullptr), line_number(0)
+{
+}
+
+void AcceptedValues::insert(const std::string &value)
+{
+  values.push_back(value);
+  value_set.insert(value);
+}
+
+bool AcceptedValues::contains(const std::string &value) const
+{
+  return value_set.count(value) != 0;
+}
+
+std::string AcceptedValues::toString(bool escape) const
+{
+  const char *quote = escape ? "\\\"" : "\"";
+  std::string result;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (it != values.begin())
+      result += ", ";
+    result += quote;
+    result += *it;
+    result += quote;
+  }
+  return result;
+}
+
+void canonize_var(argwright_option *opt)
+{
+  char *name = strdup(opt->long_option ? opt->long_option : "");
+  if (!name) {
+    // Reported on standard output on purpose: this is the one message there.
+    fprintf(stdout, "argwright: not enough memory to canonize vars\n");
+    fflush(stdout);
+    abort();
+  }
+  for (char *p = name; *p; ++p)
+    if (*p == '.' || *p == '-')
+      *p = '_';
+  free(opt->var_name);
+  opt->var_name = name;
+}
+
+int canonize_vars()
+{
+  for (argwright_option *opt : argwright_options)
+    canonize_var(opt);
+  return 0;
+}
+
+void argwright_release_option(argwright_option *opt)
+{
+  char *owned[] = {opt->long_option,  opt->desc,         opt->var_name,     opt->default_value,
+                   opt->group_name,   opt->group_desc,   opt->mode_name,    opt->mode_desc,
+                   opt->multiple_min, opt->multiple_max, opt->typestr,      opt->section,
+                   opt->section_desc, opt->depends_on,   opt->text_before,  opt->text_after,
+                   opt->details};
+  for (char *text : owned)
+    free(text);
+  delete opt->accepted_values;
+  delete opt;
+}
+
+void argwright_free()
+{
+  free(argwright_package);
+  argwright_package = nullptr;
+  for (argwright_option *opt : argwright_options)
+    argwright_release_option(opt);
+  argwright_options.clear();
+}

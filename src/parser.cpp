@@ -1,0 +1,523 @@
+// Hand-written parser for option descriptions.
+//
+// It keeps the depth of an LR parser's stack for the same grammar and runs
+// each statement's action at the point where such a parser reduces: at the
+// statement's last token when nothing optional can follow it, otherwise
+// after the next token has been read. Messages show the scanner's position
+// at that moment, so this timing is visible to the user.
+//
+// Grammar (statements form a right-recursive list, so each completed
+// statement keeps one stack entry until the end of the input):
+//   input      : empty | statement input
+//   statement  : PACKAGE STRING | VERSION STRING | PURPOSE STRING
+//              | DESCRIPTION STRING | USAGE STRING | VERSIONTEXT STRING
+//              | ARGS STRING | TEXT STRING
+//              | SECTION STRING [SECTIONDESC '=' STRING]
+//              | DEFGROUP STRING [GROUPDESC '=' STRING] [YES | NO]
+//              | DEFMODE STRING [MODEDESC '=' STRING]
+//              | (OPTION | GROUPOPTION | MODEOPTION) STRING CHAR STRING attributes
+//   attributes : empty | attributes attribute
+#include "parser.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "scanner.h"
+
+namespace {
+
+// Set by the first statement of each kind; a second one is an error.
+int argwright_package_given = 0;
+int argwright_version_given = 0;
+int argwright_purpose_given = 0;
+int argwright_description_given = 0;
+int argwright_usage_given = 0;
+int argwright_versiontext_given = 0;
+
+// The record of the latest option statement that was added.
+argwright_option *current_option = nullptr;
+
+const int max_stack_depth = 10000;
+int stack_depth = 0;
+
+// Ends the parse with yyparse's result; thrown only inside this file.
+struct parse_stop {
+  int result;
+};
+
+struct free_text {
+  void operator()(char *text) const { std::free(text); }
+};
+using text_ptr = std::unique_ptr<char, free_text>;
+
+void release_text(char *&field, char *text)
+{
+  std::free(field);
+  field = text;
+}
+
+// Frees a record that never reached the option list, with all it owns.
+struct discard_record {
+  void operator()(argwright_option *opt) const
+  {
+    char **texts[] = {&opt->long_option, &opt->desc,         &opt->var_name,
+                      &opt->default_value, &opt->group_name, &opt->group_desc,
+                      &opt->mode_name,   &opt->mode_desc,    &opt->multiple_min,
+                      &opt->multiple_max, &opt->typestr,     &opt->section,
+                      &opt->section_desc, &opt->depends_on,  &opt->text_before,
+                      &opt->text_after,  &opt->details};
+    for (char **text : texts)
+      std::free(*text);
+    delete opt->accepted_values;
+    delete opt;
+  }
+};
+using record_ptr = std::unique_ptr<argwright_option, discard_record>;
+
+struct values_deleter {
+  void operator()(AcceptedValues *values) const { delete values; }
+};
+using values_ptr = std::unique_ptr<AcceptedValues, values_deleter>;
+
+// Bounds of a size clause as decimal text, "0" for no bound.
+struct multiple_size {
+  text_ptr min;
+  text_ptr max;
+
+  multiple_size(const char *min, const char *max) : min(strdup(min)), max(strdup(max)) {}
+};
+
+struct lookahead_token {
+  bool held = false;
+  int token = 0;
+  YYSTYPE value{};
+  int line = 0;
+};
+lookahead_token lookahead;
+
+[[noreturn]] void stop_with(const char *message, int result)
+{
+  yyerror(message);
+  throw parse_stop{result};
+}
+
+[[noreturn]] void syntax_error() { stop_with("syntax error", 1); }
+
+void push()
+{
+  if (++stack_depth >= max_stack_depth)
+    stop_with("memory exhausted", 2);
+}
+
+// Replaces n entries by the rule's one; the action runs in between.
+void pop(int n) { stack_depth -= n; }
+
+int peek()
+{
+  if (!lookahead.held) {
+    lookahead.token = yylex();
+    lookahead.value = yylval;
+    lookahead.line = yylloc.first_line;
+    lookahead.held = true;
+  }
+  return lookahead.token;
+}
+
+YYSTYPE shift()
+{
+  lookahead.held = false;
+  push();
+  return lookahead.value;
+}
+
+YYSTYPE expect(int token)
+{
+  if (peek() != token)
+    syntax_error();
+  return shift();
+}
+
+text_ptr expect_string() { return text_ptr(expect(STRING).str); }
+
+void discard_lookahead()
+{
+  if (lookahead.held && (lookahead.token == STRING || lookahead.token == SIZE))
+    std::free(lookahead.value.str);
+  lookahead.held = false;
+}
+
+// package, version, purpose, description, usage, versiontext.
+void once_only_statement(int &given, const char *redefined, int (*define)(char *))
+{
+  shift();
+  text_ptr text = expect_string();
+  pop(2);
+  if (given)
+    stop_with(redefined, 1);
+  given = 1;
+  if (define(text.get()))
+    stop_with("not enough memory", 1);
+  push();
+}
+
+void args_statement()
+{
+  shift();
+  text_ptr text = expect_string();
+  pop(2);
+  argwright_set_args(text.get());
+  push();
+}
+
+void append_text_after(argwright_option *opt, const char *text)
+{
+  if (!opt->text_after) {
+    opt->text_after = strdup(text);
+    return;
+  }
+  size_t old_length = std::strlen(opt->text_after);
+  char *joined = static_cast<char *>(std::malloc(old_length + std::strlen(text) + 1));
+  if (!joined)
+    stop_with("not enough memory", 1);
+  std::memcpy(joined, opt->text_after, old_length);
+  std::strcpy(joined + old_length, text);
+  release_text(opt->text_after, joined);
+}
+
+void text_statement()
+{
+  shift();
+  text_ptr text = expect_string();
+  pop(2);
+  if (current_option)
+    append_text_after(current_option, text.get());
+  else
+    argwright_set_text(text.get());
+  push();
+}
+
+// The optional "KEYWORD = string" part of section, defgroup and defmode;
+// counts the entries it adds to the statement's.
+text_ptr optional_description(int keyword, int &entries)
+{
+  if (peek() != keyword)
+    return text_ptr();
+  shift();
+  expect('=');
+  entries += 3;
+  return expect_string();
+}
+
+void section_statement()
+{
+  shift();
+  text_ptr name = expect_string();
+  int entries = 2;
+  text_ptr desc = optional_description(SECTIONDESC, entries);
+  pop(entries);
+  argwright_set_section(name.get(), desc.get());
+  push();
+}
+
+void defgroup_statement()
+{
+  shift();
+  text_ptr name = expect_string();
+  int entries = 2;
+  text_ptr desc = optional_description(GROUPDESC, entries);
+  int required = 0;
+  if (peek() == YES || peek() == NO) {
+    required = peek() == YES;
+    shift();
+    ++entries;
+  }
+  pop(entries);
+  if (argwright_add_group(name.get(), desc.get(), required))
+    stop_with("group redefined", 1);
+  push();
+}
+
+void defmode_statement()
+{
+  shift();
+  text_ptr name = expect_string();
+  int entries = 2;
+  text_ptr desc = optional_description(MODEDESC, entries);
+  pop(entries);
+  if (argwright_add_mode(name.get(), desc.get()))
+    stop_with("mode redefined", 1);
+  push();
+}
+
+// The three forms of a size clause after "(" ... up to ")".
+multiple_size *size_clause()
+{
+  shift(); // (
+  if (peek() == '-') {
+    shift();
+    text_ptr max(expect(SIZE).str);
+    expect(')');
+    pop(4);
+    return new multiple_size("0", max.get());
+  }
+  text_ptr min(expect(SIZE).str);
+  if (peek() == ')') {
+    shift();
+    pop(3);
+    return new multiple_size(min.get(), min.get());
+  }
+  expect('-');
+  if (peek() == ')') {
+    shift();
+    pop(4);
+    return new multiple_size(min.get(), "0");
+  }
+  text_ptr max(expect(SIZE).str);
+  expect(')');
+  pop(5);
+  return new multiple_size(min.get(), max.get());
+}
+
+void multiple_attribute(argwright_option *opt)
+{
+  shift();
+  std::unique_ptr<multiple_size> size;
+  if (peek() == '(') {
+    size.reset(size_clause());
+    push();
+    pop(2);
+  } else {
+    size.reset(new multiple_size("0", "0"));
+    pop(1);
+  }
+  opt->multiple = true;
+  release_text(opt->multiple_min, size->min.release());
+  release_text(opt->multiple_max, size->max.release());
+}
+
+// "KEYWORD = string" attributes: the string replaces the field's text.
+void text_attribute(char *&field)
+{
+  shift();
+  expect('=');
+  text_ptr text = expect_string();
+  pop(3);
+  release_text(field, text.release());
+}
+
+void values_attribute(argwright_option *opt)
+{
+  shift();
+  expect('=');
+  values_ptr values(new AcceptedValues);
+  values->insert(expect_string().get());
+  while (peek() == ',') {
+    shift();
+    values->insert(expect_string().get());
+    pop(2);
+  }
+  pop(3);
+  delete opt->accepted_values;
+  opt->accepted_values = values.release();
+}
+
+// A word attribute: the keyword alone is the whole attribute.
+void word_attribute(argwright_option *opt, int token, YYSTYPE value)
+{
+  switch (token) {
+  case YES:
+  case NO:
+    opt->required = token == YES;
+    opt->required_given = true;
+    break;
+  case ARGTYPE:
+    opt->arg_type = value.argtype;
+    break;
+  case FLAG:
+    opt->arg_type = ARG_FLAG;
+    break;
+  case ON:
+  case OFF:
+    opt->flag_status = token == ON;
+    break;
+  case ARGOPTIONAL:
+    opt->arg_optional = true;
+    break;
+  case HIDDEN:
+    opt->hidden = true;
+    break;
+  }
+}
+
+// Reads one attribute if the lookahead starts one; false otherwise.
+bool attribute(argwright_option *opt)
+{
+  int token = peek();
+  switch (token) {
+  case YES:
+  case NO:
+  case ARGTYPE:
+  case FLAG:
+  case ON:
+  case OFF:
+  case ARGOPTIONAL:
+  case HIDDEN:
+    word_attribute(opt, token, shift());
+    pop(1);
+    break;
+  case TYPESTR:
+    text_attribute(opt->typestr);
+    break;
+  case DETAILS:
+    text_attribute(opt->details);
+    break;
+  case DEFAULT:
+    text_attribute(opt->default_value);
+    break;
+  case GROUP:
+    text_attribute(opt->group_name);
+    break;
+  case MODE:
+    text_attribute(opt->mode_name);
+    break;
+  case DEPENDON:
+    text_attribute(opt->depends_on);
+    break;
+  case VALUES:
+    values_attribute(opt);
+    break;
+  case MULTIPLE:
+    multiple_attribute(opt);
+    break;
+  default:
+    return false;
+  }
+  push(); // the attribute
+  pop(2);
+  push(); // the attribute list
+  return true;
+}
+
+void check_and_add(record_ptr &record, int keyword)
+{
+  argwright_option *opt = record.get();
+  int code = argwright_check_option(opt, keyword == GROUPOPTION, keyword == MODEOPTION);
+  check_result(code, opt);
+  if (code)
+    throw parse_stop{1};
+  code = argwright_add_option(opt);
+  check_result(code, opt);
+  if (code)
+    throw parse_stop{1};
+  record.release();
+  if (keyword == OPTION)
+    current_option = opt;
+}
+
+// option, groupoption, modeoption.
+void option_statement(int keyword)
+{
+  int line = lookahead.line;
+  shift();
+  text_ptr long_name = expect_string();
+  char letter = expect(CHAR).chr;
+  text_ptr desc = expect_string();
+  record_ptr record(new argwright_option);
+  push(); // the empty attribute list
+  while (attribute(record.get())) {
+  }
+  pop(5);
+  argwright_option *opt = record.get();
+  opt->input_filename = argwright_input_filename;
+  opt->line_number = line;
+  opt->long_option = long_name.release();
+  if (letter != '-')
+    opt->short_option = letter;
+  opt->desc = desc.release();
+  check_and_add(record, keyword);
+  push();
+}
+
+// Reads one statement if the lookahead starts one; false otherwise.
+bool statement()
+{
+  int token = peek();
+  switch (token) {
+  case PACKAGE:
+    once_only_statement(argwright_package_given, "package redefined", argwright_define_package);
+    break;
+  case VERSION:
+    once_only_statement(argwright_version_given, "version redefined", argwright_define_version);
+    break;
+  case PURPOSE:
+    once_only_statement(argwright_purpose_given, "purpose redefined", argwright_define_purpose);
+    break;
+  case DESCRIPTION:
+    once_only_statement(argwright_description_given, "description redefined",
+                        argwright_define_description);
+    break;
+  case USAGE:
+    once_only_statement(argwright_usage_given, "usage redefined", argwright_define_usage);
+    break;
+  case VERSIONTEXT:
+    once_only_statement(argwright_versiontext_given, "versiontext redefined",
+                        argwright_define_versiontext);
+    break;
+  case ARGS:
+    args_statement();
+    break;
+  case TEXT:
+    text_statement();
+    break;
+  case SECTION:
+    section_statement();
+    break;
+  case DEFGROUP:
+    defgroup_statement();
+    break;
+  case DEFMODE:
+    defmode_statement();
+    break;
+  case OPTION:
+  case GROUPOPTION:
+  case MODEOPTION:
+    option_statement(token);
+    break;
+  default:
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+int yyparse()
+{
+  stack_depth = 0;
+  lookahead.held = false;
+  try {
+    push(); // the initial state
+    while (statement()) {
+    }
+    push(); // the empty rest of the list, reduced before the end is checked
+    if (peek() != 0)
+      syntax_error();
+    return 0;
+  } catch (const parse_stop &stop) {
+    discard_lookahead();
+    return stop.result;
+  }
+}
+
+void reader_reset()
+{
+  scanner_reset();
+  argwright_package_given = 0;
+  argwright_version_given = 0;
+  argwright_purpose_given = 0;
+  argwright_description_given = 0;
+  argwright_usage_given = 0;
+  argwright_versiontext_given = 0;
+  current_option = nullptr;
+}

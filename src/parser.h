@@ -1,0 +1,22 @@
+// The description parser: reads the statements of an option description
+// from the scanner (standard input unless yyin is set) into the model.
+#ifndef ARGWRIGHT_PARSER_H
+#define ARGWRIGHT_PARSER_H
+
+#include "model.h"
+
+// 0 after the whole input, 1 after a reported syntax or statement error,
+// 2 after "memory exhausted" (the parser stack reached its limit).
+int yyparse();
+
+// Clears the parser's once-only flags and current option and the scanner's
+// state, so that one process can read several descriptions (tests do).
+void reader_reset();
+
+// Reports at the scanner's position: message, token text, line and caret.
+void yyerror(const char *msg);
+
+// Prints the message of a non-zero option-check code at the option's line.
+void check_result(int code, argwright_option *opt);
+
+#endif

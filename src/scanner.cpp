@@ -1,0 +1,437 @@
+// Hand-written scanner for option descriptions. It takes, at each position,
+// the longest text that a rule of the current mode matches (the first rule
+// listed wins a tie), so keywords need no boundary after them.
+#include "scanner.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "model.h"
+
+static char empty_text[1] = "";
+
+YYSTYPE yylval;
+YYLTYPE yylloc;
+char *yytext = empty_text;
+int yyleng = 0;
+char linebuf[1024];
+int tokenpos = 0;
+FILE *yyin = nullptr;
+
+namespace {
+
+enum class scan_mode { normal, parentheses, string };
+
+// Returned by a mode's step when it matched text that is not a token.
+const int no_token = -1;
+
+struct keyword {
+  const char *text;
+  int token;
+  int argtype;
+};
+
+// Type keywords come first: they win a tie against the other keywords.
+const keyword keywords[] = {
+    {"string", ARGTYPE, ARG_STRING},   {"int", ARGTYPE, ARG_INT},
+    {"short", ARGTYPE, ARG_SHORT},     {"long", ARGTYPE, ARG_LONG},
+    {"float", ARGTYPE, ARG_FLOAT},     {"double", ARGTYPE, ARG_DOUBLE},
+    {"longdouble", ARGTYPE, ARG_LONGDOUBLE},
+    {"longlong", ARGTYPE, ARG_LONGLONG},
+    {"enum", ARGTYPE, ARG_ENUM},
+    {"package", PACKAGE, 0},           {"version", VERSION, 0},
+    {"option", OPTION, 0},             {"defgroup", DEFGROUP, 0},
+    {"groupoption", GROUPOPTION, 0},   {"defmode", DEFMODE, 0},
+    {"modeoption", MODEOPTION, 0},     {"yes", YES, 0},
+    {"required", YES, 0},              {"no", NO, 0},
+    {"optional", NO, 0},               {"on", ON, 0},
+    {"off", OFF, 0},                   {"flag", FLAG, 0},
+    {"purpose", PURPOSE, 0},           {"description", DESCRIPTION, 0},
+    {"usage", USAGE, 0},               {"default", DEFAULT, 0},
+    {"group", GROUP, 0},               {"groupdesc", GROUPDESC, 0},
+    {"mode", MODE, 0},                 {"modedesc", MODEDESC, 0},
+    {"multiple", MULTIPLE, 0},         {"argoptional", ARGOPTIONAL, 0},
+    {"typestr", TYPESTR, 0},           {"section", SECTION, 0},
+    {"details", DETAILS, 0},           {"sectiondesc", SECTIONDESC, 0},
+    {"text", TEXT, 0},                 {"versiontext", VERSIONTEXT, 0},
+    {"args", ARGS, 0},                 {"values", VALUES, 0},
+    {"hidden", HIDDEN, 0},             {"dependon", DEPENDON, 0},
+};
+
+std::string input_text;
+size_t input_pos = 0;
+bool input_loaded = false;
+std::string match_text; // storage behind yytext
+std::string accumulator;
+scan_mode mode = scan_mode::normal;
+scan_mode pushed_mode = scan_mode::normal;
+
+[[noreturn]] void internal_failure(const char *message)
+{
+  std::fputs(message, stderr);
+  std::fputc('\n', stderr);
+  std::exit(2);
+}
+
+// The whole input is read at once; a description is small and the line-end
+// rule wants to see whole lines anyway.
+void load_input()
+{
+  if (!yyin)
+    yyin = stdin;
+  try {
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, yyin)) > 0)
+      input_text.append(chunk, got);
+  } catch (const std::bad_alloc &) {
+    internal_failure("argwright: out of memory for the scanner's input buffer");
+  }
+  if (std::ferror(yyin))
+    internal_failure("input in flex scanner failed");
+  input_loaded = true;
+}
+
+bool at_end() { return input_pos >= input_text.size(); }
+
+char peek(size_t offset = 0)
+{
+  size_t at = input_pos + offset;
+  return at < input_text.size() ? input_text[at] : '\0';
+}
+
+bool has(size_t offset) { return input_pos + offset < input_text.size(); }
+
+// Makes the next len characters the current match.
+void take(size_t len)
+{
+  try {
+    match_text.assign(input_text, input_pos, len);
+  } catch (const std::bad_alloc &) {
+    internal_failure("argwright: out of memory in the scanner");
+  }
+  input_pos += len;
+  yytext = &match_text[0];
+  yyleng = static_cast<int>(len);
+}
+
+// Keeps only the first len characters of the match; the rest is scanned again.
+void give_back_after(size_t len)
+{
+  input_pos -= match_text.size() - len;
+  match_text.resize(len);
+  yytext = &match_text[0];
+  yyleng = static_cast<int>(len);
+}
+
+size_t run_length(char c)
+{
+  size_t len = 0;
+  while (has(len) && peek(len) == c)
+    ++len;
+  return len;
+}
+
+size_t digit_run_length()
+{
+  size_t len = 0;
+  while (has(len) && peek(len) >= '0' && peek(len) <= '9')
+    ++len;
+  return len;
+}
+
+size_t length_to_line_end()
+{
+  size_t len = 0;
+  while (has(len) && peek(len) != '\n')
+    ++len;
+  return len;
+}
+
+char *heap_copy(const char *text)
+{
+  char *copy = strdup(text);
+  if (!copy)
+    internal_failure("argwright: out of memory in the scanner");
+  return copy;
+}
+
+const keyword *longest_keyword()
+{
+  char first = peek();
+  if (first < 'a' || first > 'z')
+    return nullptr;
+  const keyword *best = nullptr;
+  size_t best_len = 0;
+  for (const keyword &k : keywords) {
+    if (k.text[0] != first)
+      continue;
+    size_t len = std::strlen(k.text);
+    if (len > best_len && input_text.compare(input_pos, len, k.text) == 0) {
+      best = &k;
+      best_len = len;
+    }
+  }
+  return best;
+}
+
+bool in_name_class(char c)
+{
+  return c == '-' || c == '?' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+void enter(scan_mode next)
+{
+  pushed_mode = mode;
+  mode = next;
+}
+
+void leave() { mode = pushed_mode; }
+
+int keyword_token(const keyword &k)
+{
+  take(std::strlen(k.text));
+  updateTokenInfo(-1);
+  if (k.token == ARGTYPE)
+    yylval.argtype = k.argtype;
+  if (k.token == OPTION || k.token == GROUPOPTION || k.token == MODEOPTION)
+    yylloc.first_line = argwright_count_line;
+  return k.token;
+}
+
+// A line end together with the whole next line: that line becomes the
+// current line, then everything after the line end is scanned again.
+void counted_line_end()
+{
+  size_t len = 1;
+  while (has(len) && peek(len) != '\n')
+    ++len;
+  take(len);
+  update_count_line(nullptr);
+  give_back_after(1);
+}
+
+void comment() { take(length_to_line_end()); }
+
+int scan_normal()
+{
+  if (const keyword *k = longest_keyword())
+    return keyword_token(*k);
+  char c = peek();
+  switch (c) {
+  case '=':
+  case ',':
+    take(1);
+    updateTokenInfo(1);
+    return c;
+  case '(':
+    take(1);
+    enter(scan_mode::parentheses);
+    updateTokenInfo(1);
+    return c;
+  case '"':
+    take(1);
+    enter(scan_mode::string);
+    updateTokenInfo(1);
+    return no_token;
+  case ' ':
+    take(run_length(' '));
+    updateTokenInfo(-1);
+    return no_token;
+  case '\t':
+    take(run_length('\t'));
+    updateTokenInfo(8 * yyleng);
+    return no_token;
+  case '#':
+    comment();
+    return no_token;
+  case '\n':
+    counted_line_end();
+    return no_token;
+  case '\r':
+    take(1);
+    return no_token;
+  default:
+    break;
+  }
+  take(1);
+  if (in_name_class(c)) {
+    updateTokenInfo(1);
+    yylval.chr = c;
+    return CHAR;
+  }
+  return UNKNOWN_CHARACTER;
+}
+
+int scan_parentheses()
+{
+  char c = peek();
+  if (c == '-') {
+    take(1);
+    updateTokenInfo(1);
+    return '-';
+  }
+  if (size_t digits = digit_run_length()) {
+    take(digits);
+    updateTokenInfo(-1);
+    yylval.str = heap_copy(yytext);
+    return SIZE;
+  }
+  switch (c) {
+  case ')':
+    take(1);
+    leave();
+    updateTokenInfo(1);
+    return c;
+  case '#':
+    comment();
+    return no_token;
+  case '\r':
+    take(1);
+    return no_token;
+  case '\n':
+    // Counted like any other line end, so later line numbers stay true.
+    counted_line_end();
+    return no_token;
+  default:
+    take(1);
+    return UNKNOWN_CHARACTER;
+  }
+}
+
+size_t continuation_length()
+{
+  size_t len = 1;
+  while (has(len) && peek(len) == ' ')
+    ++len;
+  return has(len) && peek(len) == '\n' ? len + 1 : 0;
+}
+
+void scan_backslash()
+{
+  if (peek(1) == '\\' && peek(2) == 'n') {
+    take(3);
+    buffer(yytext);
+    updateTokenInfo(2);
+  } else if (peek(1) == 'n') {
+    take(2);
+    buffer("\n");
+    updateTokenInfo(1);
+  } else if (size_t len = continuation_length()) {
+    take(len);
+    update_count_line(yytext);
+  } else if (peek(1) == '"') {
+    take(2);
+    buffer(yytext);
+    updateTokenInfo(2);
+  } else {
+    take(1);
+    buffer(yytext);
+    updateTokenInfo(1);
+  }
+}
+
+int scan_string()
+{
+  char c = peek();
+  if (c == '"') {
+    take(1);
+    leave();
+    updateTokenInfo(1);
+    yylval.str = flush_buffer();
+    return STRING;
+  }
+  if (c == '\\') {
+    scan_backslash();
+  } else if (c == '\n') {
+    take(run_length('\n'));
+    buffer(yytext);
+    update_count_line(yytext);
+  } else {
+    take(1);
+    buffer(yytext); // a NUL adds nothing
+    updateTokenInfo(1);
+  }
+  return no_token;
+}
+
+void copy_line(const char *text) { std::strncpy(linebuf, text, sizeof linebuf - 1); }
+
+} // namespace
+
+int yylex()
+{
+  if (!input_loaded)
+    load_input();
+  for (;;) {
+    if (at_end()) {
+      take(0);
+      return 0;
+    }
+    int token = no_token;
+    switch (mode) {
+    case scan_mode::normal:
+      token = scan_normal();
+      break;
+    case scan_mode::parentheses:
+      token = scan_parentheses();
+      break;
+    case scan_mode::string:
+      token = scan_string();
+      break;
+    }
+    if (token != no_token)
+      return token;
+  }
+}
+
+void scanner_reset()
+{
+  input_text.clear();
+  input_pos = 0;
+  input_loaded = false;
+  match_text.clear();
+  accumulator.clear();
+  mode = pushed_mode = scan_mode::normal;
+  yytext = empty_text;
+  yyleng = 0;
+  std::memset(linebuf, 0, sizeof linebuf);
+  tokenpos = 0;
+  yylloc = YYLTYPE();
+}
+
+void update_count_line(char *str)
+{
+  if (!str) {
+    ++argwright_count_line;
+    tokenpos = 0;
+    copy_line(yytext + 1);
+    return;
+  }
+  for (const char *p = std::strchr(str, '\n'); p; p = std::strchr(p + 1, '\n')) {
+    ++argwright_count_line;
+    tokenpos = 0;
+    copy_line(p + 1);
+  }
+}
+
+void updateTokenInfo(int pos) { tokenpos += pos < 0 ? yyleng : pos; }
+
+void buffer(const char *s)
+{
+  try {
+    accumulator += s;
+  } catch (const std::bad_alloc &) {
+    internal_failure("argwright: out of memory for a string of the description");
+  }
+}
+
+char *flush_buffer()
+{
+  char *text = heap_copy(accumulator.c_str());
+  accumulator.clear();
+  return text;
+}

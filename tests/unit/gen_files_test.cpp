@@ -1,0 +1,255 @@
+#include "gen_fixtures/test_model.h"
+
+#include "build_settings.h"
+#include "fileutils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace test_model;
+
+bool exists(const std::string &path)
+{
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+bool contains(const std::string &text, const std::string &part)
+{
+  return text.find(part) != std::string::npos;
+}
+
+class OutputFiles : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    char pattern[] = "/tmp/aw_gen_files_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir = pattern;
+    add_help_and_version();
+  }
+  void TearDown() override
+  {
+    std::system(("rm -rf '" + dir + "'").c_str());
+    ModelTest::TearDown();
+  }
+
+  std::string sub(const std::string &name)
+  {
+    const std::string path = dir + "/" + name;
+    mkdir(path.c_str(), 0777);
+    return path;
+  }
+
+  // generate(), with its standard error captured.
+  int generate(const settings &s, std::string *errors = nullptr)
+  {
+    auto generator = make_generator(s);
+    ::testing::internal::CaptureStderr();
+    int result = generator->generate();
+    std::string text = ::testing::internal::GetCapturedStderr();
+    if (errors)
+      *errors = text;
+    return result;
+  }
+
+  std::string dir;
+};
+
+TEST(FileNames, NameAPointAndTheExtension)
+{
+  EXPECT_EQ("cmdline.h", create_filename("cmdline", "h"));
+  EXPECT_EQ("gen/cmdline.cc", create_filename("gen/cmdline", "cc"));
+  EXPECT_EQ("cmdline.", create_filename("cmdline", ""));
+}
+
+TEST_F(OutputFiles, WithoutDirectoriesBothFilesGoToTheWorkingDirectory)
+{
+  char previous[4096];
+  ASSERT_NE(nullptr, getcwd(previous, sizeof previous));
+  ASSERT_EQ(0, chdir(dir.c_str()));
+  int result = generate(settings());
+  ASSERT_EQ(0, chdir(previous));
+  EXPECT_EQ(0, result);
+  EXPECT_TRUE(exists(dir + "/cmdline.h"));
+  EXPECT_TRUE(exists(dir + "/cmdline.c"));
+}
+
+TEST_F(OutputFiles, DirectoryOptionsChooseThePaths)
+{
+  settings s;
+  s.output_dir = sub("out");
+  s.header_output_dir = sub("inc");
+  ASSERT_EQ(0, generate(s));
+  EXPECT_TRUE(exists(dir + "/inc/cmdline.h"));
+  EXPECT_TRUE(exists(dir + "/out/cmdline.c"));
+  EXPECT_FALSE(exists(dir + "/out/cmdline.h"));
+
+  s.src_output_dir = sub("src");
+  ASSERT_EQ(0, generate(s));
+  EXPECT_TRUE(exists(dir + "/src/cmdline.c"));
+}
+
+TEST_F(OutputFiles, TrailingSlashOfTheDirectoryIsKept)
+{
+  settings s;
+  s.output_dir = dir + "/missing/";
+  std::string errors;
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("Error creating " + dir + "/missing//cmdline.h\n", errors);
+}
+
+TEST_F(OutputFiles, FileNameWithDirectoryAndOwnExtensions)
+{
+  sub("gen");
+  settings s;
+  s.output_dir = dir;
+  s.file_name = "gen/my-cmd.line";
+  s.header_extension = "hpp";
+  s.c_extension = "cc";
+  ASSERT_EQ(0, generate(s));
+  const std::string header = read_file(dir + "/gen/my-cmd.line.hpp");
+  EXPECT_TRUE(contains(header, "@file my-cmd.line.hpp\n"));
+  EXPECT_TRUE(contains(header, "#ifndef MY_CMD_LINE_H\n"));
+  const std::string source = read_file(dir + "/gen/my-cmd.line.cc");
+  EXPECT_TRUE(contains(source, "#include \"gen/my-cmd.line.hpp\""));
+}
+
+TEST_F(OutputFiles, EmptyExtensionLeavesThePoint)
+{
+  settings s;
+  s.output_dir = dir;
+  s.header_extension = "";
+  ASSERT_EQ(0, generate(s));
+  EXPECT_TRUE(exists(dir + "/cmdline."));
+}
+
+TEST_F(OutputFiles, NoOptionMeansNoFile)
+{
+  reset_model();
+  settings s;
+  s.output_dir = dir;
+  std::string errors;
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("argwright: none option given\n", errors);
+  EXPECT_FALSE(exists(dir + "/cmdline.h"));
+}
+
+TEST_F(OutputFiles, HeaderThatCannotBeCreatedStopsBeforeTheSource)
+{
+  settings s;
+  s.header_output_dir = dir + "/missing";
+  s.src_output_dir = dir;
+  std::string errors;
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("Error creating " + dir + "/missing/cmdline.h\n", errors);
+  EXPECT_FALSE(exists(dir + "/cmdline.c"));
+}
+
+TEST_F(OutputFiles, SourceThatCannotBeCreatedLeavesTheHeader)
+{
+  settings s;
+  s.output_dir = dir;
+  s.src_output_dir = dir + "/missing";
+  std::string errors;
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("Error creating " + dir + "/missing/cmdline.c\n", errors);
+  EXPECT_TRUE(exists(dir + "/cmdline.h"));
+}
+
+TEST_F(OutputFiles, WriteErrorIsReported)
+{
+  ASSERT_EQ(0, symlink("/dev/full", (dir + "/cmdline.h").c_str()));
+  settings s;
+  s.output_dir = dir;
+  std::string errors;
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("Error writing " + dir + "/cmdline.h\n", errors);
+
+  ASSERT_EQ(0, unlink((dir + "/cmdline.h").c_str()));
+  ASSERT_EQ(0, symlink("/dev/full", (dir + "/cmdline.c").c_str()));
+  EXPECT_EQ(1, generate(s, &errors));
+  EXPECT_EQ("Error writing " + dir + "/cmdline.c\n", errors);
+}
+
+// The constructor's template fields, as they show in the generated header.
+class HeaderFields : public OutputFiles {
+protected:
+  std::string header(settings s)
+  {
+    s.output_dir = dir;
+    EXPECT_EQ(0, generate(s));
+    return read_file(dir + "/" + s.file_name + "." + s.header_extension);
+  }
+};
+
+TEST_F(HeaderFields, PackageAndVersionMacros)
+{
+  const std::string bare = header(settings());
+  EXPECT_TRUE(contains(bare, "#define CMDLINE_PARSER_PACKAGE PACKAGE\n"));
+  EXPECT_TRUE(contains(bare, "#define CMDLINE_PARSER_VERSION VERSION\n"));
+
+  set_text(argwright_package, "foo");
+  set_text(argwright_version, "1.2");
+  const std::string quoted = header(settings());
+  EXPECT_TRUE(contains(quoted, "#define CMDLINE_PARSER_PACKAGE \"foo\"\n"));
+  EXPECT_TRUE(contains(quoted, "#define CMDLINE_PARSER_VERSION \"1.2\"\n"));
+}
+
+TEST_F(HeaderFields, FunctionAndStructureNames)
+{
+  settings s;
+  s.func_name = "my-opts.parse";
+  s.arg_struct_name = "my_args";
+  const std::string text = header(s);
+  EXPECT_TRUE(contains(text, "#ifndef MY_OPTS_PARSE_PACKAGE\n"));
+  EXPECT_TRUE(contains(text, "#ifndef MY_OPTS_PARSE_VERSION\n"));
+  EXPECT_TRUE(contains(text, "struct my_args\n{\n"));
+  EXPECT_TRUE(contains(text, "int my_opts_parse (int argc, char **argv,"));
+  EXPECT_TRUE(contains(text, "struct my_opts_parse_params\n"));
+}
+
+TEST_F(HeaderFields, GeneratorVersionOnlyWhenAsked)
+{
+  settings s;
+  EXPECT_TRUE(contains(header(s), "generated by Tern Argwright version " ARGWRIGHT_RELEASE "\n"));
+  s.gen_version = false;
+  EXPECT_TRUE(contains(header(s), "generated by Tern Argwright \n"));
+}
+
+// Where each section lands in the whole header, for a small model with an
+// enumeration, accepted values, a group, a mode and unnamed arguments.
+TEST_F(HeaderFields, WholeHeaderOfASmallModel)
+{
+  reset_model();
+  set_text(argwright_package, "small");
+  set_text(argwright_version, "0.1");
+  add_option("help", 'h', "Print help and exit");
+  argwright_option *color = add_option("color", 'c', "Color", ARG_ENUM);
+  set_values(color, {"red", "-1"});
+  set_default(color, "red");
+  add_option("name", 'n', "Name", ARG_STRING)->required = 1;
+  argwright_groups.emplace("out", Group("", false));
+  set_text(add_option("stdout", 0, "To stdout")->group_name, "out");
+  argwright_modes.emplace("fast", Mode("Fast mode"));
+  set_text(add_option("quick", 'q', "Quick")->mode_name, "fast");
+
+  settings s;
+  s.unamed_opts = "FILES";
+  s.gen_version = false;
+  std::string expected = read_file(fixture_path("small_model.h.expected"));
+  for (const auto &setting : {std::make_pair(std::string("@HOME_PAGE@"),
+                                             std::string(ARGWRIGHT_HOME_PAGE)),
+                              std::make_pair(std::string("@AUTHOR_CREDIT@"),
+                                             std::string(ARGWRIGHT_AUTHOR_CREDIT))})
+    expected.replace(expected.find(setting.first), setting.first.size(), setting.second);
+  EXPECT_EQ(expected, header(s));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The driver's output functions and the copyright notice template.
+#include "build_settings.h"
+#include "copyright_gen_class.h"
+#include "model_driver_output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct formatted_case {
+  const char *text;
+  const char *written;
+};
+
+class OutputFormattedString : public ::testing::TestWithParam<formatted_case> {};
+
+TEST_P(OutputFormattedString, UndoesTheCStringEscapes)
+{
+  ::testing::internal::CaptureStdout();
+  output_formatted_string(GetParam().text);
+  EXPECT_EQ(GetParam().written, ::testing::internal::GetCapturedStdout());
+}
+
+INSTANTIATE_TEST_SUITE_P(Escapes, OutputFormattedString, ::testing::Values(
+    formatted_case{"", "\n"},
+    formatted_case{"plain", "plain\n"},
+    formatted_case{"a\\nb", "a\nb\n"},
+    formatted_case{"say \\\"hi\\\"", "say \"hi\"\n"},
+    formatted_case{"\\\\n", "\\\n\n"},      // backslash, backslash, n
+    formatted_case{"tab\\t", "tab\\t\n"},   // other escapes stay as they are
+    formatted_case{"end\\", "end\\\n"},     // a final backslash stays
+    formatted_case{"\\n\\n", "\n\n\n"},
+    formatted_case{"real\nbreak", "real\nbreak\n"}));
+
+TEST(PrintReportbugs, EmptyLineThenMaintainer)
+{
+  ::testing::internal::CaptureStdout();
+  print_reportbugs();
+  EXPECT_EQ(std::string("\n") + ARGWRIGHT_MAINTAINER + "\n",
+            ::testing::internal::GetCapturedStdout());
+}
+
+const std::string notice_lines[] = {
+    ARGWRIGHT_NOTICE_WARRANTY, ARGWRIGHT_NOTICE_WARRANTY_2, ARGWRIGHT_NOTICE_TERMS_1,
+    ARGWRIGHT_NOTICE_TERMS_2, ARGWRIGHT_NOTICE_LICENCE};
+
+std::string expected_notice(const std::string &year, unsigned int indent)
+{
+  const std::string blanks(indent, ' ');
+  std::string text = "Copyright (C) " + year + "  " + ARGWRIGHT_COPYRIGHT_HOLDER + "\n" + blanks;
+  for (const std::string &line : notice_lines)
+    text += line + "\n" + blanks;
+  return text;
+}
+
+TEST(CopyrightTemplate, SixLinesAtIndentZero)
+{
+  copyright_gen_class copyright;
+  copyright.set_year("2024-2026");
+  std::ostringstream out;
+  copyright.generate_copyright(out, 0);
+  EXPECT_EQ(expected_notice("2024-2026", 0), out.str());
+}
+
+TEST(CopyrightTemplate, IndentFollowsEveryLineBreak)
+{
+  copyright_gen_class copyright;
+  copyright.set_year("2026");
+  std::ostringstream out;
+  out << "> ";
+  copyright.generate_copyright(out, 2);
+  EXPECT_EQ("> " + expected_notice("2026", 2), out.str());
+  EXPECT_EQ(0u, out.str().rfind("> Copyright (C) 2026  ", 0));
+}
+
+TEST(CopyrightTemplate, EmptyYearAndWritingTwice)
+{
+  copyright_gen_class copyright;
+  std::ostringstream out;
+  copyright.generate_copyright(out, 0);
+  copyright.generate_copyright(out, 0);
+  EXPECT_EQ(expected_notice("", 0) + expected_notice("", 0), out.str());
+}
+
+TEST(CopyrightTemplate, NoticeNamesTheMitLicence)
+{
+  std::ostringstream out;
+  copyright_gen_class().generate_copyright(out, 0);
+  EXPECT_NE(std::string::npos, out.str().find("MIT"));
+}
+
+} // namespace

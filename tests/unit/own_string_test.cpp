@@ -1,0 +1,141 @@
+#include "own_test_support.h"
+
+namespace {
+
+// The settings after the command line: -f first -i x.awd -g.
+void parse_command_line(settings &s)
+{
+  ASSERT_EQ(0, parse_words(&s.info, {"-f", "first", "-i", "x.awd", "-g"}).result);
+}
+
+TEST(OwnString, MergeWithOverrideTakesTheStringsValues)
+{
+  settings s;
+  parse_command_line(s);
+  parse_outcome out = parse_string2(&s.info, "--func-name=abc --conf-parser -g", 1, 0);
+  EXPECT_EQ(0, out.result);
+  EXPECT_EQ("", out.err);
+  EXPECT_STREQ("abc", s.info.func_name_arg);
+  EXPECT_STREQ("abc", s.info.func_name_orig);
+  EXPECT_STREQ("x.awd", s.info.input_arg);
+  // The flag is switched once in each place.
+  EXPECT_EQ(1, s.info.gen_version_flag);
+  EXPECT_EQ("input=1 func-name=2 conf-parser=1 gen-version=2", given_summary(s.info));
+}
+
+TEST(OwnString, MergeWithoutOverrideKeepsTheCommandLinesValues)
+{
+  settings s;
+  parse_command_line(s);
+  EXPECT_EQ(0, parse_string2(&s.info, "--func-name=abc -g -S", 0, 0).result);
+  EXPECT_STREQ("first", s.info.func_name_arg);
+  EXPECT_EQ(0, s.info.gen_version_flag);
+  EXPECT_EQ("input=1 func-name=1 string-parser=1 gen-version=1", given_summary(s.info));
+}
+
+TEST(OwnString, MergeRejectsAnOptionRepeatedInsideTheString)
+{
+  settings s;
+  parse_command_line(s);
+  parse_outcome out = parse_string2(&s.info, "-C --conf-parser", 1, 0);
+  EXPECT_EQ(1, out.result);
+  EXPECT_EQ("argwright: `--conf-parser' (`-C') option given more than once\n", out.err);
+}
+
+struct ending_case {
+  const char *text;
+  const char *want_given;
+};
+
+void PrintTo(const ending_case &c, std::ostream *os) { *os << "\"" << c.text << "\""; }
+
+class OwnStringEndingWord : public testing::TestWithParam<ending_case> {};
+
+TEST_P(OwnStringEndingWord, EndsTheMergeWithoutPrintingAnything)
+{
+  settings s;
+  parse_command_line(s);
+  testing::internal::CaptureStdout();
+  parse_outcome out = parse_string2(&s.info, GetParam().text, 1, 0);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_EQ(0, out.result);
+  EXPECT_EQ(GetParam().want_given, given_summary(s.info));
+  EXPECT_EQ(0, s.info.gen_version_flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OwnStringEndingWord, testing::Values(
+    ending_case{"-C --help -S -g", "help=1 input=1 func-name=1 conf-parser=1 gen-version=1"},
+    ending_case{"-h -S", "help=1 input=1 func-name=1 gen-version=1"},
+    ending_case{"-C --version -C", "version=1 input=1 func-name=1 conf-parser=1 gen-version=1"},
+    ending_case{"-V -g", "version=1 input=1 func-name=1 gen-version=1"},
+    ending_case{"--detailed-help --bogus", "detailed-help=1 input=1 func-name=1 gen-version=1"}));
+
+struct split_case {
+  const char *text;
+  const char *want_given;
+  const char *want_func_name;
+};
+
+void PrintTo(const split_case &c, std::ostream *os) { *os << "\"" << c.text << "\""; }
+
+class OwnStringWords : public testing::TestWithParam<split_case> {};
+
+TEST_P(OwnStringWords, SplitsAtRunsOfBlanksAndTabs)
+{
+  settings s;
+  parse_outcome out = parse_string2(&s.info, GetParam().text, 0, 1);
+  EXPECT_EQ(0, out.result);
+  EXPECT_EQ("", out.err);
+  EXPECT_EQ(GetParam().want_given, given_summary(s.info));
+  EXPECT_STREQ(GetParam().want_func_name, s.info.func_name_arg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OwnStringWords, testing::Values(
+    split_case{"", "", "cmdline_parser"},
+    split_case{"-C", "conf-parser=1", "cmdline_parser"},
+    split_case{"-C\t \t-S   ", "conf-parser=1 string-parser=1", "cmdline_parser"},
+    split_case{"-f\tabc", "func-name=1", "abc"},
+    split_case{"-f  abc -C", "func-name=1 conf-parser=1", "abc"},
+    // No quoting: quotes are ordinary characters and cannot hold a blank.
+    split_case{"--func-name=\"a b\"", "func-name=1", "\"a"},
+    split_case{"-f a\\ b", "func-name=1", "a\\"},
+    // A leading blank makes the whole text one word, which is no option.
+    split_case{" -C -S", "", "cmdline_parser"},
+    split_case{"\t-f abc", "", "cmdline_parser"},
+    split_case{"  ", "", "cmdline_parser"}));
+
+TEST(OwnString, WithoutProgramNameTheFirstWordNamesTheProgram)
+{
+  settings s;
+  EXPECT_EQ(0, cmdline_parser_string("-C -S", &s.info, nullptr));
+  EXPECT_EQ("string-parser=1", given_summary(s.info));
+}
+
+TEST(OwnString, RepeatMessageNamesTheFirstWordWithoutProgramName)
+{
+  settings s;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, cmdline_parser_string("tool -S -S", &s.info, nullptr));
+  EXPECT_EQ("tool: `--string-parser' (`-S') option given more than once\n",
+            testing::internal::GetCapturedStderr());
+}
+
+TEST(OwnString, EmptyTextWithoutProgramNameParsesNothing)
+{
+  settings s;
+  EXPECT_EQ(0, cmdline_parser_string("", &s.info, nullptr));
+  EXPECT_EQ("", given_summary(s.info));
+}
+
+TEST(OwnString, StringEntryInitialisesTheStructure)
+{
+  settings s;
+  parse_command_line(s);
+  cmdline_parser_free(&s.info);
+  EXPECT_EQ(0, cmdline_parser_string("-S", &s.info, "argwright"));
+  EXPECT_EQ("string-parser=1", given_summary(s.info));
+  EXPECT_EQ(1, s.info.gen_version_flag);
+  EXPECT_STREQ("cmdline_parser", s.info.func_name_arg);
+}
+
+} // namespace
