@@ -183,6 +183,16 @@ static std::string fixture(const e2e_case &c, const std::string &name)
   return read_file(c.dir + "/" + name);
 }
 
+static std::string with_places(std::string text, const e2e_case &c, const std::string &work)
+{
+  const std::pair<const char *, const std::string *> places[] = {{"{dir}", &c.dir}, {"{work}", &work}};
+  for (const auto &p : places)
+    for (std::string::size_type at = 0; (at = text.find(p.first, at)) != std::string::npos;
+         at += p.second->size())
+      text.replace(at, std::string(p.first).size(), *p.second);
+  return text;
+}
+
 static void compare_text(std::ostringstream &diffs, const char *what, const std::string &expected,
                          const std::string &actual)
 {
@@ -208,9 +218,13 @@ std::string compare_case(const e2e_case &c, const run_result &r, const std::stri
   if (c.status != r.status)
     diffs << "status: expected " << c.status << ", got " << r.status << "\n";
   compare_text(diffs, "stdout",
-               c.out_file.empty() ? expected_text(c.out_lines, variant) : fixture(c, c.out_file), r.out);
+               c.out_file.empty() ? with_places(expected_text(c.out_lines, variant), c, work)
+                                  : fixture(c, c.out_file),
+               r.out);
   compare_text(diffs, "stderr",
-               c.err_file.empty() ? expected_text(c.err_lines, variant) : fixture(c, c.err_file), r.err);
+               c.err_file.empty() ? with_places(expected_text(c.err_lines, variant), c, work)
+                                  : fixture(c, c.err_file),
+               r.err);
   for (const auto &f : c.files)
     compare_text(diffs, ("file " + f.first).c_str(), fixture(c, f.second),
                  read_file(work + "/" + f.first));

@@ -17,11 +17,12 @@
 // (else parsers/main_dump.c), variants (one build variant per line: a name
 // and extra tool arguments) and files/ (copied into the work directory, where
 // the program runs).
-// In arguments, {dir} stands for the directory of the case file and {work}
-// for the case's work directory.
+// In arguments and expected lines, {dir} stands for the directory of the
+// case file and {work} for the case's work directory.
 #ifndef ARGWRIGHT_E2E_CASE_FILE_H
 #define ARGWRIGHT_E2E_CASE_FILE_H
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ struct e2e_case {
   std::string out_file, err_file;
   std::vector<std::pair<std::string, std::string>> files;
 };
+
+// Names the case in test failure messages.
+inline void PrintTo(const e2e_case &c, std::ostream *os) { *os << c.suite << ": " << c.name; }
 
 std::vector<e2e_case> read_case_file(const std::string &path, const std::string &suite);
 std::vector<std::string> split_words(const std::string &line);
