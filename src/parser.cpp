@@ -110,7 +110,8 @@ void push()
     stop_with("memory exhausted", 2);
 }
 
-// Replaces n entries by the rule's one; the action runs in between.
+// A rule's n entries leave the stack; its action runs, then push() adds the
+// entry of its result.
 void pop(int n) { stack_depth -= n; }
 
 int peek()
@@ -126,8 +127,8 @@ int peek()
 
 YYSTYPE shift()
 {
+  push(); // may stop the parse; the lookahead still owns its text then
   lookahead.held = false;
-  push();
   return lookahead.value;
 }
 
@@ -285,8 +286,8 @@ void multiple_attribute(argwright_option *opt)
   std::unique_ptr<multiple_size> size;
   if (peek() == '(') {
     size.reset(size_clause());
-    push();
-    pop(2);
+    push(); // the size clause
+    pop(2); // multiple and its clause
   } else {
     size.reset(new multiple_size("0", "0"));
     pop(1);
@@ -394,8 +395,8 @@ bool attribute(argwright_option *opt)
     return false;
   }
   push(); // the attribute
-  pop(2);
-  push(); // the attribute list
+  pop(2); // the list so far and the attribute ...
+  push(); // ... become the longer list
   return true;
 }
 

@@ -12,6 +12,14 @@ bool c_source_gen_class::has_numeric_types() const
          has_arg_longdouble || has_arg_longlong;
 }
 
+// Only the automatic help and version options, without non-option arguments
+// and without the file and string parsers, leave nothing that copies a
+// string; the unused static copy function would then draw a warning.
+bool c_source_gen_class::writes_strdup() const
+{
+  return do_generate_strdup && (!no_options || handle_unamed || cmd_list);
+}
+
 // The items of the source file, in their order; each group writes the empty
 // line that follows it.
 void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int indent)
@@ -26,7 +34,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int in
     write_cmd_list(w);
   w << "\n";
   w.call(this, &c_source_gen_class::generate_option_values, 0).indent();
-  if (do_generate_strdup)
+  if (writes_strdup())
     w << "static char *\n"
          "argwright_strdup (const char *s);\n\n";
   write_clearing(w);
@@ -41,7 +49,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int in
     write_check_possible_values(w);
   write_into_file_functions(w);
   write_dump_save_free(w);
-  if (do_generate_strdup)
+  if (writes_strdup())
     write_strdup_definition(w);
   if (multiple_token_functions)
     write_multiple_arg_tokens(w);

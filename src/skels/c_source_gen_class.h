@@ -193,6 +193,7 @@ private:
   void write_parser_inputs(template_writer &w);
 
   bool has_numeric_types() const;
+  bool writes_strdup() const;
 };
 
 #endif

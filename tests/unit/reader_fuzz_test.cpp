@@ -14,6 +14,10 @@
 #include "reader_support.h"
 #include "scanner.h"
 
+// A sanitizer report in a child must not look like a reader result (0 to 2).
+extern "C" const char *__asan_default_options() { return "exitcode=86"; }
+extern "C" const char *__ubsan_default_options() { return "exitcode=86"; }
+
 namespace {
 
 FILE *file_holding(const std::string &text)

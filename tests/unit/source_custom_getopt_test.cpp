@@ -73,7 +73,9 @@ struct scan_case {
 std::string run(const std::string &cmd, std::string &err)
 {
   std::string out;
-  std::string err_file = std::string(::testing::TempDir()) + "scanner_err.txt";
+  // ctest runs the compilers' cases in parallel processes
+  std::string err_file =
+      std::string(::testing::TempDir()) + "scanner_err_" + std::to_string(getpid()) + ".txt";
   FILE *p = popen((cmd + " 2>" + err_file).c_str(), "r");
   char buf[4096];
   size_t n;

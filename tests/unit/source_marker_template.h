@@ -15,6 +15,9 @@ public:
   std::string full_help_size = "11";
   std::string help_size = "7";
   bool question_mark_after_sections = true;
+  // Sections write nothing (the embedded scanner a stub), so that the text
+  // can go to a C compiler.
+  bool silent = false;
 
   std::string generate(unsigned int indent = 0)
   {
@@ -37,11 +40,11 @@ public:
 #define AW_MARKER(name)                                                   \
   void name(std::ostream &stream, unsigned int indent) override           \
   {                                                                       \
-    stream << "[" #name "/" << indent << "]";                             \
+    if (!silent)                                                          \
+      stream << "[" #name "/" << indent << "]";                           \
   }
   AW_MARKER(generate_check_modes)
   AW_MARKER(generate_clear_arg)
-  AW_MARKER(generate_custom_getopt)
   AW_MARKER(generate_detailed_help_option_print)
   AW_MARKER(generate_file_save_loop)
   AW_MARKER(generate_free)
@@ -60,19 +63,37 @@ public:
   AW_MARKER(generate_update_multiple_given)
 #undef AW_MARKER
 
+  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override
+  {
+    if (!silent)
+      stream << "[generate_custom_getopt/" << indent << "]";
+    else
+      stream << "struct option { const char *name; int has_arg; int *flag; int val; };\n"
+                "static char *custom_optarg;\n"
+                "static int custom_optind = 1, custom_opterr = 1, custom_optopt = '?';\n"
+                "static int custom_getopt_long (int argc, char *const *argv, const char *optstring,\n"
+                "  const struct option *longopts, int *longind)\n"
+                "{\n"
+                "  (void) argc; (void) argv; (void) optstring; (void) longopts; (void) longind;\n"
+                "  return -1;\n"
+                "}\n";
+  }
   void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override
   {
-    stream << "[generate_full_help_option_print/" << indent << "]";
+    if (!silent)
+      stream << "[generate_full_help_option_print/" << indent << "]";
     set_help_string_num(full_help_size);
   }
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override
   {
-    stream << "[generate_help_option_print/" << indent << "]";
+    if (!silent)
+      stream << "[generate_help_option_print/" << indent << "]";
     set_help_string_num(help_size);
   }
   void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override
   {
-    stream << "[generate_handle_no_short_option/" << indent << "]";
+    if (!silent)
+      stream << "[generate_handle_no_short_option/" << indent << "]";
     set_handle_question_mark(question_mark_after_sections);
   }
 };

@@ -37,6 +37,21 @@ void include_getopt(marker_source &s) { s.set_include_getopt(true); }
 void check_required(marker_source &s) { s.set_check_required_options(true); }
 void cmd_list(marker_source &s) { s.set_cmd_list(true); }
 void strdup_on(marker_source &s) { s.set_do_generate_strdup(true); }
+void strdup_automatic_options_only(marker_source &s)
+{
+  s.set_do_generate_strdup(true);
+  s.set_no_options(true);
+}
+void strdup_automatic_options_with_inputs(marker_source &s)
+{
+  strdup_automatic_options_only(s);
+  s.set_handle_unamed(true);
+}
+void strdup_automatic_options_with_cmd_list(marker_source &s)
+{
+  strdup_automatic_options_only(s);
+  s.set_cmd_list(true);
+}
 void hidden(marker_source &s) { s.set_has_hidden(true); }
 void details(marker_source &s) { s.set_has_details(true); }
 void typed(marker_source &s) { s.set_has_typed_options(true); }
@@ -102,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Bools, SourceSwitch, ::testing::Values(
     switch_case{"strdup_declaration", strdup_on, "static char *\nargwright_strdup (const char *s);\n", true},
     switch_case{"strdup_definition", strdup_on, "char *\nargwright_strdup (const char *s)\n{", true},
     switch_case{"strdup_off", nothing, "argwright_strdup (const char *s)", false},
+    switch_case{"strdup_without_caller", strdup_automatic_options_only, "argwright_strdup (const char *s)", false},
+    switch_case{"strdup_for_inputs", strdup_automatic_options_with_inputs, "argwright_strdup (const char *s)\n{", true},
+    switch_case{"strdup_for_command_list", strdup_automatic_options_with_cmd_list, "argwright_strdup (const char *s)\n{", true},
     switch_case{"full_help_printer", hidden, "cmdline_parser_print_full_help (void)", true},
     switch_case{"full_help_printer_off", details, "cmdline_parser_print_full_help", false},
     switch_case{"detailed_help_printer", details, "cmdline_parser_print_detailed_help (void)", true},

@@ -23,6 +23,7 @@ static void ints(const char *name, unsigned given, const int *arg, char **orig)
 int main(int argc, char **argv)
 {
   struct argwright_args_info a;
+  unsigned i;
   if (cmdline_parser(argc, argv, &a) != 0)
     return 1;
   cmdline_parser_dump(stdout, &a);
@@ -35,6 +36,12 @@ int main(int argc, char **argv)
   strings("word", a.word_given, a.word_arg, a.word_orig);
   ints("num", a.num_given, a.num_arg, a.num_orig);
   printf("touch %u\n", a.touch_given);
+  printf("kind %u:", a.kind_given);
+  for (i = 0; i < a.kind_given; ++i)
+    printf(" [%s|%s]", a.kind_arg[i] == kind_arg_alpha ? "alpha" : a.kind_arg[i] == kind_arg_beta ? "beta" : "?", a.kind_orig[i]);
+  printf("\n");
+  if (a.kind_given == 0)
+    printf("kind default [%d]\n", a.kind_arg ? (int)a.kind_arg[0] : -9);
   if (a.word_given == 0)
     printf("word default [%s|%s]\n", a.word_arg ? a.word_arg[0] : "(no array)",
            a.word_orig && a.word_orig[0] ? a.word_orig[0] : "(null)");

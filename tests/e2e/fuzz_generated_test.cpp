@@ -1,0 +1,661 @@
+// Fuzz loops for generated code: the parser of a description with every kind
+// of option (fuzz/rich.awd) is built with sanitizers when clang is there and
+// run on thousands of random command lines, strings and configuration files.
+// Every run must end with status 0 or 1, without a signal and without a
+// sanitizer report. Seeds are fixed, so a failure repeats; its input is
+// printed (argv words shell-quoted, configuration files kept on disk).
+#include "case_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <poll.h>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// ---- building ----
+
+bool clang_usable()
+{
+  const std::string clang = AW_CLANG;
+  return !clang.empty() && clang.find("NOTFOUND") == std::string::npos;
+}
+
+std::string compile_command()
+{
+  if (clang_usable())
+    return std::string(AW_CLANG) + " -std=c99 -g -O1 -fsanitize=address,undefined"
+                                   " -fno-sanitize-recover=undefined -fno-omit-frame-pointer";
+  return std::string(AW_CC) + " -std=c99 -g -O1";
+}
+
+struct built_program {
+  std::string work;     // where it runs and keeps its inputs
+  std::string program;  // empty when the build failed
+  std::string failure;
+};
+
+// Generates the rich parser with the given extra tool arguments and links it
+// with a driver from fuzz/.
+built_program build(const std::string &name, const std::vector<std::string> &extra,
+                    const std::string &driver)
+{
+  built_program b;
+  b.work = make_work_dir("fuzz/" + name);
+  const std::string fuzz_dir = std::string(AW_E2E_DIR) + "/fuzz";
+  std::vector<std::string> args = {"-i", fuzz_dir + "/rich.awd", "--unamed-opts", "--conf-parser",
+                                   "--string-parser"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  run_result gen = run_program(AW_ARGWRIGHT, "argwright", args, b.work, "");
+  if (gen.status != 0) {
+    b.failure = "argwright failed (" + std::to_string(gen.status) + "):\n" + gen.err;
+    return b;
+  }
+  const std::string cmd = "cd " + shell_quote(b.work) + " && " + compile_command() +
+                          " -I. -o prog " + shell_quote(fuzz_dir + "/" + driver) +
+                          " cmdline.c > build.log 2>&1";
+  if (std::system(cmd.c_str()) != 0) {
+    b.failure = cmd + "\n" + read_file(b.work + "/build.log");
+    return b;
+  }
+  b.program = b.work + "/prog";
+  return b;
+}
+
+// ---- running ----
+
+// The sanitizers get exit codes of their own, so that a report can never
+// pass for the parser's status 1, and leak checking is on.
+std::vector<std::string> child_environment()
+{
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e)
+    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "UBSAN_OPTIONS=", 14) != 0)
+      env.push_back(*e);
+  env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:abort_on_error=0");
+  env.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87");
+  return env;
+}
+
+void close_pipe(int p[2])
+{
+  close(p[0]);
+  close(p[1]);
+}
+
+// Like run_program, but safe to call from several threads at once: the pipes
+// are close-on-exec, so no other child keeps them open, and the child starts
+// through posix_spawn. A run longer than the timeout is killed.
+run_result run_captured(const std::string &program, const std::string &argv0,
+                        const std::vector<std::string> &args, const std::string &cwd,
+                        int timeout_ms = 20000)
+{
+  static const std::vector<std::string> env_text = child_environment();
+  run_result r;
+  int out_pipe[2], err_pipe[2];
+  if (pipe2(out_pipe, O_CLOEXEC) != 0)
+    return r;
+  if (pipe2(err_pipe, O_CLOEXEC) != 0) {
+    close_pipe(out_pipe);
+    return r;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  std::vector<char *> argv{const_cast<char *>(argv0.c_str())};
+  for (const std::string &a : args)
+    argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char *> envp;
+  for (const std::string &e : env_text)
+    envp.push_back(const_cast<char *>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  if (spawned != 0) {
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    r.err = "posix_spawn failed: " + std::string(std::strerror(spawned));
+    return r;
+  }
+  struct pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  int open_fds = 2;
+  struct timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  bool killed = false;
+  while (open_fds > 0) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (!killed && elapsed > timeout_ms) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+    if (poll(fds, 2, 200) < 0 && errno != EINTR)
+      break;
+    for (struct pollfd &f : fds) {
+      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP | POLLERR)))
+        continue;
+      char buf[65536];
+      ssize_t n = read(f.fd, buf, sizeof buf);
+      if (n > 0) {
+        (&f == &fds[0] ? r.out : r.err).append(buf, static_cast<size_t>(n));
+      } else {
+        close(f.fd);
+        f.fd = -1;
+        --open_fds;
+      }
+    }
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status))
+    r.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    r.status = 128 + WTERMSIG(status);
+  if (killed)
+    r.err += "\n[killed after " + std::to_string(timeout_ms) + " ms]";
+  return r;
+}
+
+// What is wrong with a run, or an empty text.
+std::string fault_of(const run_result &r)
+{
+  static const char *const reports[] = {"ERROR: AddressSanitizer", "runtime error:",
+                                        "LeakSanitizer", "UndefinedBehaviorSanitizer"};
+  std::string fault;
+  if (r.status != 0 && r.status != 1)
+    fault = "status " + std::to_string(r.status) + (r.status > 128 ? " (signal)" : "");
+  for (const char *report : reports)
+    if (r.err.find(report) != std::string::npos)
+      fault += (fault.empty() ? "" : ", ") + std::string("sanitizer report (") + report + ")";
+  return fault;
+}
+
+std::string head_of(const std::string &text, std::string::size_type size = 4000)
+{
+  return text.size() <= size ? text : text.substr(0, size) + "\n[... cut]";
+}
+
+// Runs job(0) .. job(count-1) on a few threads.
+void run_parallel(unsigned count, const std::function<void(unsigned)> &job)
+{
+  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::atomic<unsigned> next{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (unsigned i = next++; i < count; i = next++)
+        job(i);
+    });
+  for (std::thread &t : pool)
+    t.join();
+}
+
+// Collects the first few faults of a loop, with the input that shows each,
+// and counts the outcomes, so that a loop whose inputs all fail early shows.
+class fault_log {
+public:
+  void add(const std::string &text)
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (++count_ <= 5)
+      text_ += text + "\n";
+  }
+  void tally(int status) { ++(status == 0 ? accepted_ : status == 1 ? rejected_ : other_); }
+  unsigned count() const { return count_; }
+  const std::string &text() const { return text_; }
+  std::string summary() const
+  {
+    return std::to_string(accepted_) + " accepted, " + std::to_string(rejected_) + " rejected, " +
+           std::to_string(other_) + " other";
+  }
+
+private:
+  std::mutex mutex_;
+  unsigned count_ = 0;
+  std::string text_;
+  std::atomic<unsigned> accepted_{0}, rejected_{0}, other_{0};
+};
+
+// Seeds: one fixed seed and a few derived from it.
+std::vector<std::uint32_t> seeds(unsigned count)
+{
+  std::vector<std::uint32_t> list;
+  for (unsigned k = 0; k < count; ++k)
+    list.push_back(20260117u ^ (k * 0x9E3779B9u));
+  return list;
+}
+
+// ---- random words ----
+
+class random_words {
+public:
+  explicit random_words(std::uint32_t seed) : rng_(seed) {}
+
+  unsigned below(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(rng_); }
+  bool chance(unsigned percent) { return below(100) < percent; }
+  template <class T, std::size_t N> const T &pick(const T (&list)[N]) { return list[below(N)]; }
+
+  std::string number()
+  {
+    static const char *const fixed[] = {"0", "-1", "0x1F", "010", " 12", "12abc", "12 ", "1e5",
+                                        "-1.5", "3.25", "99999999999999999999999", "1e400", "nan",
+                                        "inf", "-inf", "0x", "-", "+", "", "08", "0.", ".5",
+                                        "2147483648", "-9223372036854775809", "32768"};
+    if (chance(50))
+      return std::to_string(static_cast<long long>(rng_()) - 2147483648LL);
+    return pick(fixed);
+  }
+
+  std::string word(unsigned max_length = 12)
+  {
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789-_=.,\\'\" #%$*?:";
+    std::string w;
+    for (unsigned n = below(max_length + 1); n > 0; --n)
+      w += chars[below(sizeof chars - 1)];
+    return w;
+  }
+
+  std::string long_word()
+  {
+    static const char *const units[] = {"x", "7", ",", "\\,", "ab", "%s", "%n"};
+    std::string w;
+    const std::string unit = pick(units);
+    for (unsigned n = 1000 + below(8000); w.size() < n;)
+      w += unit;
+    return w;
+  }
+
+  // Values of every shape, for any option.
+  std::string any_value()
+  {
+    static const char *const odd[] = {"", ",", ",,", "a,b", "a,,b", ",x", "x,", "a\\,b", "\\,",
+                                      "\\", "a\\", "1,2,3", "1.5,,2", "%s%s%n", "a b", "\t",
+                                      "=", "--", "-", "r", "re", "t", "ta", "tab", "table",
+                                      "tabular", "json", "1", "2", "3", "alpha", "a", "b", "beta",
+                                      "green", "g", "blue", "red,green", "text\\,json"};
+    switch (below(5)) {
+    case 0: return number();
+    case 1: return word();
+    case 2: return chance(20) ? long_word() : pick(odd);
+    case 3: return pick(odd);
+    default: return list_of_numbers();
+    }
+  }
+
+  std::string list_of_numbers()
+  {
+    std::string list = number();
+    for (unsigned n = below(4); n > 0; --n)
+      list += (chance(80) ? "," : "\\,") + number();
+    return list;
+  }
+
+private:
+  std::mt19937 rng_;
+};
+
+// ---- command lines ----
+
+enum value_kind { NONE, TEXT, NUMBER, ENUMERATED, NUMBERS };
+
+struct known_option {
+  const char *long_name;
+  char short_name;  // 0 for none
+  int has_arg;      // 0 none, 1 required, 2 optional
+  value_kind kind;
+  std::vector<const char *> values;
+};
+
+// The options of fuzz/rich.awd, with the automatic ones.
+const std::vector<known_option> &rich_options()
+{
+  static const std::vector<known_option> list = {
+      {"name", 'n', 1, TEXT, {}},        {"count", 'c', 1, NUMBER, {}},
+      {"size", 0, 1, NUMBER, {}},        {"ratio", 'r', 1, NUMBER, {}},
+      {"small", 0, 1, NUMBER, {}},       {"big", 0, 1, NUMBER, {}},
+      {"real", 0, 1, NUMBER, {}},        {"verbose", 'v', 0, NONE, {}},
+      {"quiet", 'q', 0, NONE, {}},
+      {"color", 'k', 1, ENUMERATED, {"red", "green", "blue", "r", "gr", "b", "", "x"}},
+      {"format", 'f', 1, ENUMERATED, {"text", "table", "tabular", "t", "ta", "tab", "j", "xml"}},
+      {"level", 'l', 1, ENUMERATED, {"1", "2", "3", "4", "", "01"}},
+      {"tag", 't', 1, TEXT, {}},         {"num", 0, 1, NUMBERS, {}},
+      {"pair", 'p', 1, NUMBERS, {}},     {"weights", 'w', 2, NUMBERS, {}},
+      {"opt", 'o', 2, TEXT, {}},
+      {"optenum", 0, 2, ENUMERATED, {"alpha", "beta", "a", "b", "", "gamma"}},
+      {"verbosity", 0, 1, NUMBER, {}},   {"secret", 's', 1, TEXT, {}},
+      {"explain", 'x', 1, TEXT, {}},     {"file", 'F', 1, TEXT, {}},
+      {"stdin", 0, 0, NONE, {}},         {"url", 'U', 1, TEXT, {}},
+      {"fast", 0, 0, NONE, {}},          {"slow", 0, 0, NONE, {}},
+      {"auto", 'a', 0, NONE, {}},        {"port", 'P', 1, NUMBER, {}},
+      {"listen", 'L', 1, TEXT, {}},      {"host", 'H', 1, TEXT, {}},
+      {"retry", 'R', 1, NUMBERS, {}},    {"help", 'h', 0, NONE, {}},
+      {"detailed-help", 0, 0, NONE, {}}, {"full-help", 0, 0, NONE, {}},
+      {"version", 'V', 0, NONE, {}},
+  };
+  return list;
+}
+
+class command_line_maker {
+public:
+  explicit command_line_maker(std::uint32_t seed) : r_(seed) {}
+
+  // Mostly wild vectors; some tame ones (sound values, the required group
+  // given) so that the checks after the scan and the success path run too.
+  std::vector<std::string> next()
+  {
+    std::vector<std::string> words;
+    tame_ = r_.chance(30);
+    if (tame_)
+      words.push_back(r_.chance(50) ? "-a" : "--fast");
+    for (unsigned n = r_.below(tame_ ? 6 : 15); n > 0; --n)
+      add_element(words);
+    return words;
+  }
+
+private:
+  const known_option &some_option()
+  {
+    const std::vector<known_option> &all = rich_options();
+    // The help and version options end the parse at once: keep them rare.
+    for (;;) {
+      const known_option &o = all[r_.below(static_cast<unsigned>(all.size()))];
+      if (std::strstr(o.long_name, "help") == nullptr && std::strcmp(o.long_name, "version") != 0)
+        return o;
+      if (r_.chance(5))
+        return o;
+    }
+  }
+
+  std::string tame_value(const known_option &o)
+  {
+    switch (o.kind) {
+    case NUMBER: return std::to_string(r_.below(1000));
+    case NUMBERS: return std::to_string(r_.below(100)) + (r_.chance(50) ? ",7" : "");
+    case ENUMERATED: return o.values[r_.below(3)];  // the first three are sound
+    default: return r_.chance(80) ? "word" : "a\\,b,c";
+    }
+  }
+
+  std::string value_for(const known_option &o)
+  {
+    if (tame_)
+      return tame_value(o);
+    if (r_.chance(40))
+      return r_.any_value();
+    switch (o.kind) {
+    case NUMBER: return r_.number();
+    case NUMBERS: return r_.list_of_numbers();
+    case ENUMERATED: return o.values[r_.below(static_cast<unsigned>(o.values.size()))];
+    default: return r_.word();
+    }
+  }
+
+  void add_long(std::vector<std::string> &words, const known_option &o)
+  {
+    std::string name = o.long_name;
+    if (r_.chance(30))
+      name = name.substr(0, 1 + r_.below(static_cast<unsigned>(name.size())));
+    const unsigned form = r_.below(3);
+    if (form == 0 || (o.has_arg == 0 && r_.chance(80)))
+      words.push_back("--" + name);
+    else if (form == 1)
+      words.push_back("--" + name + "=" + value_for(o));
+    else {
+      words.push_back("--" + name);
+      words.push_back(value_for(o));
+    }
+  }
+
+  void add_short(std::vector<std::string> &words, const known_option &o)
+  {
+    const std::string flag = std::string("-") + o.short_name;
+    switch (r_.below(3)) {
+    case 0: words.push_back(flag); break;
+    case 1: words.push_back(flag + value_for(o)); break;
+    default:
+      words.push_back(flag);
+      words.push_back(value_for(o));
+    }
+  }
+
+  void add_cluster(std::vector<std::string> &words)
+  {
+    static const char letters[] = "ncrvqkfltpwosxFUaPLHRhVZ?:-W";
+    std::string cluster = "-";
+    for (unsigned n = 2 + r_.below(4); n > 0; --n)
+      cluster += letters[r_.below(sizeof letters - 1)];
+    words.push_back(cluster);
+  }
+
+  void add_odd(std::vector<std::string> &words)
+  {
+    static const char *const odd[] = {"--", "-", "---", "--=", "--=x", "-=", "--nope",
+                                      "--nope=1", "-Z", "-?", "-:", "-W", "-Wfoo", "--ver",
+                                      "--n", "--s", "--v", "--f", "--h", "--name=", "-n"};
+    switch (r_.below(4)) {
+    case 0: words.push_back(r_.pick(odd)); break;
+    case 1: words.push_back("--" + r_.word()); break;
+    case 2: words.push_back("-" + r_.word(4)); break;
+    default: words.push_back(r_.any_value()); break;
+    }
+  }
+
+  void add_element(std::vector<std::string> &words)
+  {
+    const unsigned what = r_.below(tame_ ? 6 : 10);
+    const known_option &o = some_option();
+    if (what < 4)
+      add_long(words, o);
+    else if (what < 6 && o.short_name != 0)
+      add_short(words, o);
+    else if (what < 7)
+      add_cluster(words);
+    else if (what < 8)
+      words.push_back(r_.any_value());  // a non-option argument
+    else
+      add_odd(words);
+  }
+
+  random_words r_;
+  bool tame_ = false;
+};
+
+std::string quoted_words(const std::vector<std::string> &words)
+{
+  std::string text;
+  for (const std::string &w : words)
+    text += " " + shell_quote(head_of(w, 200));
+  return text;
+}
+
+// Runs the program on random command lines: each one through argv ("prog")
+// and joined into one string for the string parser ("strprog").
+void fuzz_command_lines(const built_program &b, unsigned per_seed)
+{
+  const std::vector<std::uint32_t> seed_list = seeds(4);
+  fault_log faults;
+  run_parallel(static_cast<unsigned>(seed_list.size()) * per_seed, [&](unsigned job) {
+    const std::uint32_t seed = seed_list[job / per_seed];
+    const unsigned index = job % per_seed;
+    // Each job makes its own vector from its seed and index, so the result
+    // does not depend on the order in which the threads take the jobs.
+    command_line_maker maker(seed + index * 2654435761u);
+    const std::vector<std::string> words = maker.next();
+    for (const char *argv0 : {"prog", "strprog"}) {
+      run_result r = run_captured(b.program, argv0, words, b.work);
+      faults.tally(r.status);
+      std::string fault = fault_of(r);
+      if (!fault.empty())
+        faults.add(std::string(argv0) + " (seed " + std::to_string(seed) + ", vector " +
+                   std::to_string(index) + "): " + fault + "\n  argv:" + quoted_words(words) +
+                   "\n  stderr:\n" + head_of(r.err));
+    }
+  });
+  std::cout << "  runs: " << faults.summary() << "\n";
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
+}
+
+TEST(FuzzGeneratedParser, PlatformScannerSurvivesRandomCommandLines)
+{
+  built_program b = build("platform", {}, "main_args.c");
+  ASSERT_TRUE(b.failure.empty()) << b.failure;
+  fuzz_command_lines(b, 600);
+}
+
+TEST(FuzzGeneratedParser, EmbeddedScannerSurvivesRandomCommandLines)
+{
+  built_program b = build("embedded", {"--include-getopt"}, "main_args.c");
+  ASSERT_TRUE(b.failure.empty()) << b.failure;
+  fuzz_command_lines(b, 600);
+}
+
+// ---- configuration files ----
+
+class config_file_maker {
+public:
+  // self: the file's own name; sibling: a file that takes part in an
+  // include cycle.
+  config_file_maker(std::uint32_t seed, std::string self, std::string sibling)
+      : r_(seed), self_(std::move(self)), sibling_(std::move(sibling))
+  {
+  }
+
+  std::string next()
+  {
+    std::string text;
+    for (unsigned n = r_.below(12); n > 0; --n)
+      text += line() + (r_.chance(5) ? "\r\n" : "\n");
+    if (r_.chance(20))
+      text += line();  // a last line without a line break
+    return text;
+  }
+
+private:
+  std::string name()
+  {
+    static const char *const odd[] = {"", "=", "include", "nope", "x", "Z", "--name", "-n",
+                                      "#", "\"name\""};
+    if (r_.chance(75)) {
+      const known_option &o =
+          rich_options()[r_.below(static_cast<unsigned>(rich_options().size()))];
+      if (o.short_name != 0 && r_.chance(30))
+        return std::string(1, o.short_name);
+      return o.long_name;
+    }
+    return r_.chance(70) ? r_.pick(odd) : r_.word(6);
+  }
+
+  std::string argument()
+  {
+    switch (r_.below(6)) {
+    case 0: return "\"" + r_.any_value() + "\"";
+    case 1: return "'" + r_.any_value() + "'";
+    case 2: return "\"" + r_.word() + (r_.chance(50) ? "" : "\" trailing");  // unterminated or malformed
+    case 3: return r_.any_value() + (r_.chance(30) ? " # comment" : "");
+    case 4: return r_.word() + "#" + r_.word();
+    default: return r_.number();
+    }
+  }
+
+  std::string include()
+  {
+    static const char *const targets[] = {"inc_ok.conf", "inc_bad.conf", "missing.conf", ""};
+    const std::string target = r_.chance(30)  ? self_
+                               : r_.chance(30) ? sibling_
+                                               : std::string(r_.pick(targets));
+    static const char *const forms[] = {"include ", "include=", "include = ", "include\t"};
+    std::string line = r_.pick(forms);
+    return line + (r_.chance(20) ? "\"" + target + "\"" : target);
+  }
+
+  // A line whose length is close to the size of the line buffer.
+  std::string long_line()
+  {
+    const std::size_t length = 2043 + r_.below(8);
+    static const char *const heads[] = {"name=", "name ", "tag \"", "n ", "# ", "", "nope="};
+    std::string line = r_.pick(heads);
+    const char fill = r_.chance(50) ? 'x' : '7';
+    line.append(length > line.size() ? length - line.size() : 0, fill);
+    if (line.compare(0, 5, "tag \"") == 0)
+      line.back() = '"';
+    return line;
+  }
+
+  std::string line()
+  {
+    static const char *const separators[] = {"=", " = ", " ", "= ", " =", "\t", "=\t", "  "};
+    static const char *const plain[] = {"", "   ", "\t", "# a comment", "   # indented", "#",
+                                        "=", " = x", "=value", "verbose", "v", "name =",
+                                        "name=", "\"", "'", "\x01\x02", "name \"a b # c\"",
+                                        "name 'x \"y\"'", "name abc def"};
+    switch (r_.below(10)) {
+    case 0: return r_.pick(plain);
+    case 1: return include();
+    case 2: return long_line();
+    case 3: return name();
+    default: return name() + r_.pick(separators) + argument();
+    }
+  }
+
+  random_words r_;
+  std::string self_, sibling_;
+};
+
+TEST(FuzzGeneratedParser, ConfigFileParserSurvivesRandomFiles)
+{
+  built_program b = build("config", {}, "main_conf.c");
+  ASSERT_TRUE(b.failure.empty()) << b.failure;
+  write_file(b.work + "/inc_ok.conf", "verbose\nname = \"included\"\ntag a,b\n");
+  write_file(b.work + "/inc_bad.conf", "name \"unterminated\n");
+  // Two files that include each other.
+  write_file(b.work + "/ping.conf", "quiet\ninclude pong.conf\n");
+  write_file(b.work + "/pong.conf", "include ping.conf\n");
+  const std::vector<std::uint32_t> seed_list = seeds(4);
+  const unsigned per_seed = 500;
+  fault_log faults;
+  run_parallel(static_cast<unsigned>(seed_list.size()) * per_seed, [&](unsigned job) {
+    const std::uint32_t seed = seed_list[job / per_seed];
+    const unsigned index = job % per_seed;
+    const std::string stem = "fuzz-" + std::to_string(job);
+    config_file_maker maker(seed + index * 2654435761u, stem + ".conf", "ping.conf");
+    const std::string text = maker.next();
+    write_file(b.work + "/" + stem + ".conf", text);
+    run_result r = run_captured(b.program, "prog", {stem + ".conf"}, b.work);
+    faults.tally(r.status);
+    std::string fault = fault_of(r);
+    if (!fault.empty()) {
+      write_file(b.work + "/failing-" + stem + ".conf", text);
+      faults.add("seed " + std::to_string(seed) + ", file " + std::to_string(index) + ": " +
+                 fault + "\n  kept as " + b.work + "/failing-" + stem + ".conf\n  text:\n" +
+                 head_of(text, 1500) + "\n  stderr:\n" + head_of(r.err));
+    }
+  });
+  std::cout << "  runs: " << faults.summary() << "\n";
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
+}
+
+} // namespace
