@@ -108,10 +108,12 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
       if (!opt->group_name || group.first != opt->group_name)
         continue;
       has_members = true;
+      // Released before the counter is cleared: the release of a multiple
+      // option walks its values by that counter.
+      free_option(opt, body, indent);
       clear.set_var_arg(opt->var_name);
       clear.set_group(opt->multiple);
       clear.generate_clear_given(body, 0);
-      free_option(opt, body, indent);
     }
     if (!has_members)
       continue;

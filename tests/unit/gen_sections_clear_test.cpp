@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ""}),
     [](const ::testing::TestParamInfo<clear_arg_case> &info) { return info.param.name; });
 
+// A member's values are released before its counter is cleared: the release
+// of a multiple option walks the values by that counter.
 TEST(GenResetGroups, OneFunctionPerGroupWithMembers)
 {
   test_model model;
@@ -113,13 +115,13 @@ TEST(GenResetGroups, OneFunctionPerGroupWithMembers)
                    "  if (! args_info->my_grp_group_counter)",
                    "    return;",
                    "  ",
-                   "  args_info->a_given = 0 ;",
                    "  free_string_field (&(args_info->a_arg));",
                    "  free_string_field (&(args_info->a_orig));",
-                   "  args_info->m_given = 0 ; args_info->m_group = 0 ;",
+                   "  args_info->a_given = 0 ;",
                    "  free_multiple_field (args_info->m_given, (void *)(args_info->m_arg), "
                    "&(args_info->m_orig));",
                    "  args_info->m_arg = 0;",
+                   "  args_info->m_given = 0 ; args_info->m_group = 0 ;",
                    "  args_info->f_given = 0 ;",
                    "",
                    "  args_info->my_grp_group_counter = 0;",
