@@ -14,7 +14,8 @@
 //   #  comment
 // A parser suite is a directory tests/e2e/parsers/<suite>/ with desc.awd,
 // runs.cases and optionally argwright.args (extra tool arguments), main.c
-// (else parsers/main_dump.c), variants (one build variant per line: a name
+// (else parsers/main_dump.c), desc-<name>.awd with desc-<name>.args (more
+// parsers linked into the same program), variants (one build variant per line: a name
 // and extra tool arguments) and files/ (copied into the work directory, where
 // the program runs).
 // In arguments and expected lines, {dir} stands for the directory of the

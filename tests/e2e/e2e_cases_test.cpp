@@ -152,6 +152,21 @@ std::string build_suite(const std::string &suite, const variant &v, const std::s
   run_result gen = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
   if (gen.status != 0)
     return "argwright failed (" + std::to_string(gen.status) + "):\n" + gen.err;
+  // Further parsers of the same program: desc-<name>.awd with the tool
+  // arguments of desc-<name>.args.
+  for (const std::string &f : list_dir(dir)) {
+    if (f.rfind("desc-", 0) != 0 || f.size() < 9 || f.substr(f.size() - 4) != ".awd")
+      continue;
+    std::vector<std::string> more = {"-i", dir + "/" + f};
+    std::string more_args = dir + "/" + f.substr(0, f.size() - 4) + ".args";
+    if (exists(more_args))
+      for (const std::string &w : split_words(read_file(more_args)))
+        more.push_back(w);
+    more.insert(more.end(), v.args.begin(), v.args.end());
+    run_result r = run_program(AW_ARGWRIGHT, "argwright", more, work, "");
+    if (r.status != 0)
+      return "argwright failed on " + f + " (" + std::to_string(r.status) + "):\n" + r.err;
+  }
   std::string main_c = exists(dir + "/main.c") ? dir + "/main.c"
                                                : std::string(AW_E2E_DIR) + "/parsers/main_dump.c";
   std::string sources = shell_quote(main_c);
