@@ -83,6 +83,9 @@ void c_source_gen_class::write_parser_internal(template_writer &w)
   w.call(this, &c_source_gen_class::generate_multiple_fill_array, 2).indent();
   w.call(this, &c_source_gen_class::generate_update_multiple_given, 2).indent();
   w.call(this, &c_source_gen_class::generate_check_modes, 2).indent();
+  if (has_modes)
+    // with a single mode no check calls it
+    w << "  FIX_UNUSED (check_modes);\n";
   w << "\n";
   if (check_required_options)
     w << "  if (check_required)\n"

@@ -240,9 +240,13 @@ private:
   std::atomic<unsigned> accepted_{0}, rejected_{0}, other_{0};
 };
 
-// Seeds: one fixed seed and a few derived from it.
+// Seeds: one fixed seed and a few derived from it. AW_FUZZ_SCALE=n runs n
+// times as many seeds, for a longer campaign by hand.
 std::vector<std::uint32_t> seeds(unsigned count)
 {
+  const char *scale = std::getenv("AW_FUZZ_SCALE");
+  if (scale && std::atoi(scale) > 1)
+    count *= static_cast<unsigned>(std::atoi(scale));
   std::vector<std::uint32_t> list;
   for (unsigned k = 0; k < count; ++k)
     list.push_back(20260117u ^ (k * 0x9E3779B9u));
