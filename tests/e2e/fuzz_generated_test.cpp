@@ -78,6 +78,25 @@ built_program build(const std::string &name, const std::vector<std::string> &ext
   return b;
 }
 
+// Each test builds into a directory of its own (tests may run in parallel
+// processes).
+built_program build_for_test(const std::string &variant, const std::vector<std::string> &extra,
+                             const std::string &driver)
+{
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return build(test + "/" + variant, extra, driver);
+}
+
+built_program platform_program()
+{
+  return build_for_test("platform", {}, "main_args.c");
+}
+
+built_program embedded_program()
+{
+  return build_for_test("embedded", {"--include-getopt"}, "main_args.c");
+}
+
 // ---- running ----
 
 // The sanitizers get exit codes of their own, so that a report can never
@@ -525,16 +544,46 @@ void fuzz_command_lines(const built_program &b, unsigned per_seed)
 
 TEST(FuzzGeneratedParser, PlatformScannerSurvivesRandomCommandLines)
 {
-  built_program b = build("platform", {}, "main_args.c");
+  const built_program b = platform_program();
   ASSERT_TRUE(b.failure.empty()) << b.failure;
   fuzz_command_lines(b, 600);
 }
 
 TEST(FuzzGeneratedParser, EmbeddedScannerSurvivesRandomCommandLines)
 {
-  built_program b = build("embedded", {"--include-getopt"}, "main_args.c");
+  const built_program b = embedded_program();
   ASSERT_TRUE(b.failure.empty()) << b.failure;
   fuzz_command_lines(b, 600);
+}
+
+// The embedded scanner keeps the contract of the platform's: on the same
+// command line both parsers end with the same status and store the same
+// options and arguments (the dump and the inputs on standard output). Their
+// diagnostics differ in wording, so standard error is not compared.
+TEST(FuzzGeneratedParser, EmbeddedScannerAgreesWithPlatformScanner)
+{
+  const built_program platform = platform_program();
+  const built_program embedded = embedded_program();
+  ASSERT_TRUE(platform.failure.empty()) << platform.failure;
+  ASSERT_TRUE(embedded.failure.empty()) << embedded.failure;
+  const std::uint32_t seed = seeds(1)[0] + 1;
+  const unsigned count = 1500 * static_cast<unsigned>(seeds(1).size());
+  fault_log faults;
+  run_parallel(count, [&](unsigned index) {
+    command_line_maker maker(seed + index * 2654435761u);
+    const std::vector<std::string> words = maker.next();
+    run_result p = run_captured(platform.program, "prog", words, platform.work);
+    run_result e = run_captured(embedded.program, "prog", words, embedded.work);
+    faults.tally(e.status);
+    if (p.status != e.status || p.out != e.out)
+      faults.add("vector " + std::to_string(index) + " (seed " + std::to_string(seed) +
+                 "):\n  argv:" + quoted_words(words) + "\n  platform: status " +
+                 std::to_string(p.status) + "\n" + head_of(p.out + p.err, 1500) +
+                 "\n  embedded: status " + std::to_string(e.status) + "\n" +
+                 head_of(e.out + e.err, 1500));
+  });
+  std::cout << "  runs: " << faults.summary() << "\n";
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 // ---- configuration files ----
@@ -631,7 +680,7 @@ private:
 
 TEST(FuzzGeneratedParser, ConfigFileParserSurvivesRandomFiles)
 {
-  built_program b = build("config", {}, "main_conf.c");
+  built_program b = build_for_test("config", {}, "main_conf.c");
   ASSERT_TRUE(b.failure.empty()) << b.failure;
   write_file(b.work + "/inc_ok.conf", "verbose\nname = \"included\"\ntag a,b\n");
   write_file(b.work + "/inc_bad.conf", "name \"unterminated\n");
