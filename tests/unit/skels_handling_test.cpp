@@ -3,33 +3,13 @@
 #include "handle_help_gen_class.h"
 #include "handle_version_gen_class.h"
 
+#include "skels_fragment_cases.h"
+
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 
 namespace {
-
-// One row of a template's table: how to fill it, the indent, the exact text.
-template <class Template>
-struct fragment_case {
-  const char *label;
-  unsigned int indent;
-  void (*fill)(Template &);
-  const char *expected;
-};
-
-template <class Template, class Generate>
-void expect_texts(const fragment_case<Template> *cases, size_t count, Generate generate)
-{
-  for (size_t i = 0; i < count; ++i) {
-    SCOPED_TRACE(cases[i].label);
-    Template t;
-    cases[i].fill(t);
-    std::ostringstream out;
-    (t.*generate)(out, cases[i].indent);
-    EXPECT_EQ(cases[i].expected, out.str());
-  }
-}
 
 const fragment_case<generic_option_gen_class> generic_option_cases[] = {
   {"short string option", 0,
