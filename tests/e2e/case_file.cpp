@@ -1,12 +1,14 @@
 #include "case_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -114,58 +116,67 @@ std::vector<e2e_case> read_case_file(const std::string &path, const std::string 
   return cases;
 }
 
-static void drain(int fd, std::string &into)
-{
-  char buf[65536];
-  ssize_t n = read(fd, buf, sizeof buf);
-  if (n > 0)
-    into.append(buf, static_cast<size_t>(n));
-}
-
+// Safe to call from several threads at once: the pipes are close-on-exec, so
+// no other child keeps them open, and the child starts through posix_spawn.
 run_result run_program(const std::string &program, const std::string &argv0,
                        const std::vector<std::string> &args, const std::string &cwd,
-                       const std::string &stdin_path, unsigned timeout_seconds)
+                       const std::string &stdin_path, unsigned timeout_seconds,
+                       const std::vector<std::string> *environment)
 {
+  run_result r;
   int out_pipe[2], err_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe failed");
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open(stdin_path.empty() ? "/dev/null" : stdin_path.c_str(), O_RDONLY);
-    if (in < 0 || chdir(cwd.c_str()) != 0)
-      _exit(127);
-    dup2(in, 0);
-    dup2(out_pipe[1], 1);
-    dup2(err_pipe[1], 2);
-    close(out_pipe[0]);
-    close(err_pipe[0]);
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(argv0.c_str()));
-    for (const std::string &a : args)
-      argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    alarm(timeout_seconds);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, stdin_path.empty() ? "/dev/null" : stdin_path.c_str(),
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  std::vector<char *> argv{const_cast<char *>(argv0.c_str())};
+  for (const std::string &a : args)
+    argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char *> envp;
+  if (environment)
+    for (const std::string &e : *environment)
+      envp.push_back(const_cast<char *>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                            environment ? envp.data() : environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);
   close(err_pipe[1]);
-  run_result r;
+  if (spawned != 0) {
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    r.err = "posix_spawn failed: " + std::string(std::strerror(spawned));
+    return r;
+  }
   struct pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   int open_fds = 2;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  bool killed = false;
   while (open_fds > 0) {
-    if (poll(fds, 2, -1) < 0 && errno != EINTR)
+    if (!killed && std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+    if (poll(fds, 2, 200) < 0 && errno != EINTR)
       break;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
-        std::string &into = i == 0 ? r.out : r.err;
-        std::string::size_type before = into.size();
-        drain(fds[i].fd, into);
-        if (into.size() == before) {
-          close(fds[i].fd);
-          fds[i].fd = -1;
-          --open_fds;
-        }
+    for (struct pollfd &f : fds) {
+      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP | POLLERR)))
+        continue;
+      char buf[65536];
+      ssize_t n = read(f.fd, buf, sizeof buf);
+      if (n > 0) {
+        (&f == &fds[0] ? r.out : r.err).append(buf, static_cast<size_t>(n));
+      } else {
+        close(f.fd);
+        f.fd = -1;
+        --open_fds;
       }
     }
   }
@@ -175,6 +186,8 @@ run_result run_program(const std::string &program, const std::string &argv0,
     r.status = WEXITSTATUS(status);
   else if (WIFSIGNALED(status))
     r.status = 128 + WTERMSIG(status);
+  if (killed)
+    r.err += "\n[killed after " + std::to_string(timeout_seconds) + " s]";
   return r;
 }
 

@@ -57,10 +57,13 @@ struct run_result {
 };
 
 // Runs program with argv[0] = argv0 and the arguments in cwd, with standard
-// input from stdin_path (or /dev/null), capturing both outputs.
+// input from stdin_path (or /dev/null), capturing both outputs; a run longer
+// than the timeout is killed. The child inherits the environment unless one is
+// given.
 run_result run_program(const std::string &program, const std::string &argv0,
                        const std::vector<std::string> &args, const std::string &cwd,
-                       const std::string &stdin_path, unsigned timeout_seconds = 20);
+                       const std::string &stdin_path, unsigned timeout_seconds = 20,
+                       const std::vector<std::string> *environment = nullptr);
 
 // Checks one case's results in a build variant ("" for the tool itself);
 // returns a description of every difference.

@@ -7,22 +7,16 @@
 #include "case_file.h"
 
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -112,91 +106,12 @@ std::vector<std::string> child_environment()
   return env;
 }
 
-void close_pipe(int p[2])
-{
-  close(p[0]);
-  close(p[1]);
-}
-
-// Like run_program, but safe to call from several threads at once: the pipes
-// are close-on-exec, so no other child keeps them open, and the child starts
-// through posix_spawn. A run longer than the timeout is killed.
+// Runs a fuzzed program with the sanitizer settings above.
 run_result run_captured(const std::string &program, const std::string &argv0,
-                        const std::vector<std::string> &args, const std::string &cwd,
-                        int timeout_ms = 20000)
+                        const std::vector<std::string> &args, const std::string &cwd)
 {
-  static const std::vector<std::string> env_text = child_environment();
-  run_result r;
-  int out_pipe[2], err_pipe[2];
-  if (pipe2(out_pipe, O_CLOEXEC) != 0)
-    return r;
-  if (pipe2(err_pipe, O_CLOEXEC) != 0) {
-    close_pipe(out_pipe);
-    return r;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  std::vector<char *> argv{const_cast<char *>(argv0.c_str())};
-  for (const std::string &a : args)
-    argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char *> envp;
-  for (const std::string &e : env_text)
-    envp.push_back(const_cast<char *>(e.c_str()));
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  if (spawned != 0) {
-    close(out_pipe[0]);
-    close(err_pipe[0]);
-    r.err = "posix_spawn failed: " + std::string(std::strerror(spawned));
-    return r;
-  }
-  struct pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  int open_fds = 2;
-  struct timespec start;
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  bool killed = false;
-  while (open_fds > 0) {
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    if (!killed && elapsed > timeout_ms) {
-      kill(pid, SIGKILL);
-      killed = true;
-    }
-    if (poll(fds, 2, 200) < 0 && errno != EINTR)
-      break;
-    for (struct pollfd &f : fds) {
-      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP | POLLERR)))
-        continue;
-      char buf[65536];
-      ssize_t n = read(f.fd, buf, sizeof buf);
-      if (n > 0) {
-        (&f == &fds[0] ? r.out : r.err).append(buf, static_cast<size_t>(n));
-      } else {
-        close(f.fd);
-        f.fd = -1;
-        --open_fds;
-      }
-    }
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status))
-    r.status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status))
-    r.status = 128 + WTERMSIG(status);
-  if (killed)
-    r.err += "\n[killed after " + std::to_string(timeout_ms) + " ms]";
-  return r;
+  static const std::vector<std::string> environment = child_environment();
+  return run_program(program, argv0, args, cwd, "", 20, &environment);
 }
 
 // What is wrong with a run, or an empty text.
