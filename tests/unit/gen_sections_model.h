@@ -5,6 +5,7 @@
 #define ARGWRIGHT_GEN_SECTIONS_MODEL_H
 
 #include "generator.h"
+#include "gen_fixtures/generator_settings.h"
 #include "model.h"
 
 #include <deque>
@@ -114,35 +115,11 @@ private:
   std::deque<std::string> texts_;
 };
 
-// The driver's defaults; tests change what they need.
-struct generator_settings {
-  const char *func_name = "cmdline_parser";
-  const char *arg_struct_name = "argwright_args_info";
-  const char *unamed_opts = nullptr;
-  bool long_help = false;
-  bool no_handle_help = false;
-  bool no_help = false;
-  bool no_handle_version = false;
-  bool no_version = false;
-  bool no_handle_error = false;
-  bool strict_hidden = false;
-  bool conf_parser = false;
-  bool string_parser = false;
-  bool include_getopt = false;
-  std::string show_required;
-  std::string output_dir;
-};
-
 // The generator, with access to the template fields that sections set.
 class section_probe : public CmdlineParserCreator {
 public:
   explicit section_probe(const generator_settings &s)
-      : CmdlineParserCreator(s.func_name, s.arg_struct_name, s.unamed_opts, "cmdline", "h",
-                             "c", s.long_help, s.no_handle_help, s.no_help,
-                             s.no_handle_version, s.no_version, s.no_handle_error,
-                             s.strict_hidden, s.conf_parser, s.string_parser, true,
-                             s.include_getopt, false, "argwright ", s.output_dir, "", "",
-                             s.show_required)
+      : CmdlineParserCreator(GENERATOR_ARGUMENTS(s))
   {
   }
 
