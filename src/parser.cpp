@@ -59,19 +59,7 @@ void release_text(char *&field, char *text)
 
 // Frees a record that never reached the option list, with all it owns.
 struct discard_record {
-  void operator()(argwright_option *opt) const
-  {
-    char **texts[] = {&opt->long_option, &opt->desc,         &opt->var_name,
-                      &opt->default_value, &opt->group_name, &opt->group_desc,
-                      &opt->mode_name,   &opt->mode_desc,    &opt->multiple_min,
-                      &opt->multiple_max, &opt->typestr,     &opt->section,
-                      &opt->section_desc, &opt->depends_on,  &opt->text_before,
-                      &opt->text_after,  &opt->details};
-    for (char **text : texts)
-      std::free(*text);
-    delete opt->accepted_values;
-    delete opt;
-  }
+  void operator()(argwright_option *opt) const { argwright_release_option(opt); }
 };
 using record_ptr = std::unique_ptr<argwright_option, discard_record>;
 
