@@ -4,6 +4,7 @@
 #define ARGWRIGHT_MODEL_TEST_SUPPORT_H
 
 #include "model.h"
+#include "model_reset.h"
 #include "own_cmdline.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,7 @@
 
 namespace model_test {
 
-inline void release_text(char *&text)
-{
-  free(text);
-  text = nullptr;
-}
-
-// Puts every global of the model back to its initial state.
-inline void reset_model()
-{
-  argwright_free();
-  for (char **text : {&argwright_version, &argwright_purpose, &argwright_description,
-                      &argwright_usage, &argwright_versiontext, &argwright_input_filename,
-                      &current_section, &current_section_desc, &current_text, &current_args})
-    release_text(*text);
-  argwright_groups.clear();
-  argwright_modes.clear();
-  argwright_count_line = 1;
-  default_to_optional = false;
-  args_info.no_help_given = 0;
-  args_info.no_version_given = 0;
-}
+inline void reset_model() { reset_model_globals(); }
 
 class ModelTest : public ::testing::Test {
 protected:

@@ -8,17 +8,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "model_reset.h"
 #include "own_cmdline.h"
 #include "parser.h"
 #include "scanner.h"
 
 namespace {
-
-void release(char *&text)
-{
-  std::free(text);
-  text = nullptr;
-}
 
 // Sends one standard stream into a temporary file while it lives.
 class captured_stream {
@@ -64,19 +59,7 @@ private:
 
 void reset_reader_and_model()
 {
-  argwright_free();
-  char **texts[] = {&argwright_package,     &argwright_version,    &argwright_purpose,
-                    &argwright_description, &argwright_usage,      &argwright_versiontext,
-                    &argwright_input_filename, &current_section,   &current_section_desc,
-                    &current_text,          &current_args};
-  for (char **text : texts)
-    release(*text);
-  argwright_groups.clear();
-  argwright_modes.clear();
-  argwright_count_line = 1;
-  default_to_optional = false;
-  args_info.no_help_given = 0;
-  args_info.no_version_given = 0;
+  reset_model_globals();
   reader_reset();
 }
 

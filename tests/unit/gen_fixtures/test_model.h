@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "generator_settings.h"
 #include "model.h"
+#include "../model_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,7 @@ inline void set_text(char *&field, const char *value)
   field = value ? strdup(value) : nullptr;
 }
 
-inline void reset_model()
-{
-  argwright_free();
-  char **texts[] = {&argwright_version, &argwright_purpose, &argwright_description,
-                    &argwright_usage, &argwright_versiontext, &current_section,
-                    &current_section_desc, &current_text, &current_args};
-  for (char **text : texts)
-    set_text(*text, nullptr);
-  argwright_package = nullptr;
-  argwright_groups.clear();
-  argwright_modes.clear();
-}
+inline void reset_model() { reset_model_globals(); }
 
 // An option at the end of the list, optional unless made required, with its
 // variable name derived.
