@@ -28,6 +28,11 @@ std::vector<std::string> list_dir(const std::string &dir)
   return names;
 }
 
+bool ends_with(const std::string &text, const std::string &end)
+{
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 bool exists(const std::string &path)
 {
   struct stat st;
@@ -71,7 +76,7 @@ std::vector<e2e_case> tool_cases()
   std::vector<e2e_case> all;
   std::string dir = std::string(AW_E2E_DIR) + "/tool";
   for (const std::string &f : list_dir(dir)) {
-    if (f.size() < 6 || f.substr(f.size() - 6) != ".cases")
+    if (!ends_with(f, ".cases"))
       continue;
     for (const e2e_case &c : read_case_file(dir + "/" + f, f.substr(0, f.size() - 6)))
       all.push_back(c);
@@ -139,39 +144,41 @@ std::vector<variant> suite_variants(const std::string &dir)
   return list;
 }
 
-// Generates the suite's parser and builds one program per compiler.
+// Runs the tool on one description of a suite, with the tool arguments of
+// args_file (when it exists) and the variant's; empty on success.
+std::string generate_parser(const std::string &dir, const std::string &description,
+                            const std::string &args_file, const variant &v,
+                            const std::string &work)
+{
+  std::vector<std::string> args = {"-i", dir + "/" + description};
+  if (exists(dir + "/" + args_file))
+    for (const std::string &w : split_words(read_file(dir + "/" + args_file)))
+      args.push_back(replace_all(w, "{dir}", dir));
+  args.insert(args.end(), v.args.begin(), v.args.end());
+  run_result r = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
+  if (r.status != 0)
+    return "argwright failed on " + description + " (" + std::to_string(r.status) + "):\n" + r.err;
+  return "";
+}
+
+// Generates the suite's parsers and builds one program per compiler.
 // Returns an empty string on success, otherwise what went wrong.
 std::string build_suite(const std::string &suite, const variant &v, const std::string &work)
 {
   std::string dir = std::string(AW_E2E_DIR) + "/parsers/" + suite;
-  std::vector<std::string> args = {"-i", dir + "/desc.awd"};
-  if (exists(dir + "/argwright.args"))
-    for (const std::string &w : split_words(read_file(dir + "/argwright.args")))
-      args.push_back(replace_all(w, "{dir}", dir));
-  args.insert(args.end(), v.args.begin(), v.args.end());
-  run_result gen = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
-  if (gen.status != 0)
-    return "argwright failed (" + std::to_string(gen.status) + "):\n" + gen.err;
+  std::string failure = generate_parser(dir, "desc.awd", "argwright.args", v, work);
   // Further parsers of the same program: desc-<name>.awd with the tool
   // arguments of desc-<name>.args.
-  for (const std::string &f : list_dir(dir)) {
-    if (f.rfind("desc-", 0) != 0 || f.size() < 9 || f.substr(f.size() - 4) != ".awd")
-      continue;
-    std::vector<std::string> more = {"-i", dir + "/" + f};
-    std::string more_args = dir + "/" + f.substr(0, f.size() - 4) + ".args";
-    if (exists(more_args))
-      for (const std::string &w : split_words(read_file(more_args)))
-        more.push_back(w);
-    more.insert(more.end(), v.args.begin(), v.args.end());
-    run_result r = run_program(AW_ARGWRIGHT, "argwright", more, work, "");
-    if (r.status != 0)
-      return "argwright failed on " + f + " (" + std::to_string(r.status) + "):\n" + r.err;
-  }
+  for (const std::string &f : list_dir(dir))
+    if (failure.empty() && f.rfind("desc-", 0) == 0 && ends_with(f, ".awd"))
+      failure = generate_parser(dir, f, f.substr(0, f.size() - 4) + ".args", v, work);
+  if (!failure.empty())
+    return failure;
   std::string main_c = exists(dir + "/main.c") ? dir + "/main.c"
                                                : std::string(AW_E2E_DIR) + "/parsers/main_dump.c";
   std::string sources = shell_quote(main_c);
   for (const std::string &f : list_dir(work))
-    if (f.size() > 2 && f.substr(f.size() - 2) == ".c")
+    if (ends_with(f, ".c"))
       sources += " " + shell_quote(work + "/" + f);
   for (const compiler &cc : compilers()) {
     std::string log = work + "/build-" + cc.name + ".log";
@@ -181,7 +188,7 @@ std::string build_suite(const std::string &suite, const variant &v, const std::s
       return cc.name + " failed:\n" + cmd + "\n" + read_file(log);
   }
   for (const std::string &h : list_dir(work)) {
-    if (h.size() < 2 || h.substr(h.size() - 2) != ".h")
+    if (!ends_with(h, ".h"))
       continue;
     std::string cmd = "cd " + shell_quote(work) + " && " + std::string(AW_CXX) +
                       " -Wall -Wextra -Werror -fsyntax-only -x c++ " + h + " > cxx.log 2>&1";
