@@ -244,6 +244,12 @@ std::string compare_case(const e2e_case &c, const run_result &r, const std::stri
   return diffs.str();
 }
 
+bool clang_found()
+{
+  const std::string clang = AW_CLANG;
+  return !clang.empty() && clang.find("NOTFOUND") == std::string::npos;
+}
+
 std::string make_work_dir(const std::string &name)
 {
   std::string dir = std::string(AW_WORK_DIR) + "/" + name;

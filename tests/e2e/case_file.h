@@ -70,6 +70,9 @@ run_result run_program(const std::string &program, const std::string &argv0,
 std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work,
                          const std::string &variant = "");
 
+// Whether CMake found clang, which builds the sanitizer runs.
+bool clang_found();
+
 std::string make_work_dir(const std::string &name);
 std::string shell_quote(const std::string &word);
 

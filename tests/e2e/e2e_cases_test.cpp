@@ -111,7 +111,7 @@ std::vector<compiler> compilers()
   std::vector<compiler> list;
   const std::string strict = " -std=c99 -Wall -Wextra -Werror -g";
   list.push_back({"cc", std::string(AW_CC) + strict});
-  if (std::string(AW_CLANG).size() > 0 && std::string(AW_CLANG).find("NOTFOUND") == std::string::npos)
+  if (clang_found())
     list.push_back({"clang-asan", std::string(AW_CLANG) + strict +
                                       " -fsanitize=address,undefined -fno-sanitize-recover=undefined"
                                       " -fno-omit-frame-pointer"});

@@ -25,15 +25,9 @@ namespace {
 
 // ---- building ----
 
-bool clang_usable()
-{
-  const std::string clang = AW_CLANG;
-  return !clang.empty() && clang.find("NOTFOUND") == std::string::npos;
-}
-
 std::string compile_command()
 {
-  if (clang_usable())
+  if (clang_found())
     return std::string(AW_CLANG) + " -std=c99 -g -O1 -fsanitize=address,undefined"
                                    " -fno-sanitize-recover=undefined -fno-omit-frame-pointer";
   return std::string(AW_CC) + " -std=c99 -g -O1";
