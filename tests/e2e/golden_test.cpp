@@ -1,0 +1,171 @@
+// Golden files: the whole header and source generated from every parser
+// suite's descriptions (and the fuzz and example descriptions), in three
+// generation variants, must stay byte for byte what golden/ holds.
+// AW_UPDATE_GOLDEN=1 in the environment rewrites golden/ on purpose.
+#include "case_file.h"
+
+#include <dirent.h>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<std::string> list_dir(const std::string &dir)
+{
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.')
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool exists(const std::string &path)
+{
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+bool ends_with(const std::string &text, const std::string &end)
+{
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// One description with the tool arguments it is always generated with.
+struct golden_input {
+  std::string name;  // directory under golden/
+  std::string description;
+  std::vector<std::string> args;
+};
+
+void add_suite_inputs(std::vector<golden_input> &inputs)
+{
+  const std::string parsers = std::string(AW_E2E_DIR) + "/parsers";
+  for (const std::string &suite : list_dir(parsers)) {
+    const std::string dir = parsers + "/" + suite;
+    for (const std::string &f : list_dir(dir)) {
+      if (!ends_with(f, ".awd"))
+        continue;
+      const std::string stem = f.substr(0, f.size() - 4);
+      const std::string args_file = dir + "/" + (stem == "desc" ? "argwright" : stem) + ".args";
+      std::vector<std::string> args;
+      if (exists(args_file))
+        args = split_words(read_file(args_file));
+      inputs.push_back({suite + "/" + stem, dir + "/" + f, args});
+    }
+  }
+}
+
+std::vector<golden_input> golden_inputs()
+{
+  std::vector<golden_input> inputs;
+  add_suite_inputs(inputs);
+  inputs.push_back({"fuzz/rich", std::string(AW_E2E_DIR) + "/fuzz/rich.awd", {}});
+  inputs.push_back({"examples/sample", std::string(AW_E2E_DIR) + "/../../examples/sample.awd", {}});
+  return inputs;
+}
+
+struct golden_variant {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+const std::vector<golden_variant> &golden_variants()
+{
+  static const std::vector<golden_variant> variants = {
+      {"default", {}},
+      {"conf_string", {"--conf-parser", "--string-parser", "--unamed-opts"}},
+      {"embedded", {"--include-getopt"}},
+  };
+  return variants;
+}
+
+struct golden_case {
+  golden_input input;
+  golden_variant variant;
+};
+
+void PrintTo(const golden_case &c, std::ostream *os) { *os << c.input.name << " " << c.variant.name; }
+
+// A variant's switch that the description's own arguments already give is
+// left out: the tool refuses an option given twice.
+std::vector<std::string> variant_args(const golden_case &c)
+{
+  std::vector<std::string> args;
+  for (const std::string &a : c.variant.args) {
+    bool given = false;
+    for (const std::string &own : c.input.args)
+      given = given || own.rfind(a, 0) == 0;
+    if (!given)
+      args.push_back(a);
+  }
+  return args;
+}
+
+std::vector<golden_case> golden_cases()
+{
+  std::vector<golden_case> cases;
+  for (const golden_input &in : golden_inputs())
+    for (const golden_variant &v : golden_variants())
+      cases.push_back({in, v});
+  return cases;
+}
+
+std::string case_name(const golden_case &c)
+{
+  std::string n = c.input.name + "_" + c.variant.name;
+  for (char &ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch)))
+      ch = '_';
+  return n;
+}
+
+class Golden : public ::testing::TestWithParam<golden_case> {};
+
+// The description is copied into the work directory and named relatively, so
+// the command line quoted in the opening comment is the same on every machine.
+TEST_P(Golden, OutputUnchanged)
+{
+  const golden_case &c = GetParam();
+  const std::string work = make_work_dir("golden/" + case_name(c));
+  write_file(work + "/desc.awd", read_file(c.input.description));
+  std::vector<std::string> args = {"-i", "desc.awd"};
+  args.insert(args.end(), c.input.args.begin(), c.input.args.end());
+  const std::vector<std::string> extra = variant_args(c);
+  args.insert(args.end(), extra.begin(), extra.end());
+  run_result r = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const std::string golden = std::string(AW_E2E_DIR) + "/golden/" + c.input.name + "/" + c.variant.name;
+  const bool update = std::getenv("AW_UPDATE_GOLDEN") != nullptr;
+  if (update) {
+    const std::string fresh = "rm -rf " + shell_quote(golden) + " && mkdir -p " + shell_quote(golden);
+    ASSERT_EQ(std::system(fresh.c_str()), 0);
+  }
+  std::vector<std::string> produced;
+  for (const std::string &f : list_dir(work))
+    if (f != "desc.awd")
+      produced.push_back(f);
+  for (const std::string &f : produced) {
+    const std::string text = read_file(work + "/" + f);
+    if (update) {
+      write_file(golden + "/" + f, text);
+    } else {
+      EXPECT_TRUE(text == read_file(golden + "/" + f))
+          << f << " differs from " << golden << "/" << f << " (diff " << work << "/" << f << ")";
+    }
+  }
+  if (!update) {
+    EXPECT_EQ(produced, list_dir(golden)) << "the set of generated files changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Golden, ::testing::ValuesIn(golden_cases()),
+                         [](const ::testing::TestParamInfo<golden_case> &i) { return case_name(i.param); });
+
+} // namespace
