@@ -35,8 +35,10 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int in
   w << "\n";
   w.call(this, &c_source_gen_class::generate_option_values, 0).indent();
   if (writes_strdup())
-    w << "static char *\n"
-         "argwright_strdup (const char *s);\n\n";
+    w << R"(static char *
+argwright_strdup (const char *s);
+
+)";
   write_clearing(w);
   write_printing(w);
   write_init_and_params(w);

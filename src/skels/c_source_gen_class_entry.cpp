@@ -7,86 +7,87 @@
 // the text is read.
 void c_source_gen_class::write_multiple_arg_tokens(template_writer &w)
 {
-  w << "static char *\n"
-       "get_multiple_arg_token(const char *arg)\n"
-       "{\n"
-       "  const char *tok;\n"
-       "  char *ret;\n"
-       "  size_t len, num_of_escape, i, j;\n"
-       "\n"
-       "  if (!arg)\n"
-       "    return 0;\n"
-       "\n"
-       "  tok = strchr (arg, ',');\n"
-       "  num_of_escape = 0;\n"
-       "\n"
-       "  /* make sure it is not escaped */\n"
-       "  while (tok)\n"
-       "    {\n"
-       "      if (tok != arg && *(tok-1) == '\\\\')\n"
-       "        {\n"
-       "          /* find the next one */\n"
-       "          tok = strchr (tok+1, ',');\n"
-       "          ++num_of_escape;\n"
-       "        }\n"
-       "      else\n"
-       "        break;\n"
-       "    }\n"
-       "\n"
-       "  if (tok)\n"
-       "    len = (size_t)(tok - arg + 1);\n"
-       "  else\n"
-       "    len = strlen (arg) + 1;\n"
-       "\n"
-       "  len -= num_of_escape;\n"
-       "\n"
-       "  ret = (char *) malloc (len);\n"
-       "\n"
-       "  i = 0;\n"
-       "  j = 0;\n"
-       "  while (arg[i] && (j < len-1))\n"
-       "    {\n"
-       "      if (arg[i] == '\\\\' &&\n"
-       "          arg[ i + 1 ] &&\n"
-       "          arg[ i + 1 ] == ',')\n"
-       "        ++i;\n"
-       "\n"
-       "      ret[j++] = arg[i++];\n"
-       "    }\n"
-       "\n"
-       "  ret[len-1] = '\\0';\n"
-       "\n"
-       "  return ret;\n"
-       "}\n"
-       "\n"
-       "static const char *\n"
-       "get_multiple_arg_token_next(const char *arg)\n"
-       "{\n"
-       "  const char *tok;\n"
-       "\n"
-       "  if (!arg)\n"
-       "    return 0;\n"
-       "\n"
-       "  tok = strchr (arg, ',');\n"
-       "\n"
-       "  /* make sure it is not escaped */\n"
-       "  while (tok)\n"
-       "    {\n"
-       "      if (tok != arg && *(tok-1) == '\\\\')\n"
-       "        {\n"
-       "          /* find the next one */\n"
-       "          tok = strchr (tok+1, ',');\n"
-       "        }\n"
-       "      else\n"
-       "        break;\n"
-       "    }\n"
-       "\n"
-       "  if (! tok || strlen(tok) == 1)\n"
-       "    return 0;\n"
-       "\n"
-       "  return tok+1;\n"
-       "}\n"
-       "\n";
+  w << R"(static char *
+get_multiple_arg_token(const char *arg)
+{
+  const char *tok;
+  char *ret;
+  size_t len, num_of_escape, i, j;
+
+  if (!arg)
+    return 0;
+
+  tok = strchr (arg, ',');
+  num_of_escape = 0;
+
+  /* make sure it is not escaped */
+  while (tok)
+    {
+      if (tok != arg && *(tok-1) == '\\')
+        {
+          /* find the next one */
+          tok = strchr (tok+1, ',');
+          ++num_of_escape;
+        }
+      else
+        break;
+    }
+
+  if (tok)
+    len = (size_t)(tok - arg + 1);
+  else
+    len = strlen (arg) + 1;
+
+  len -= num_of_escape;
+
+  ret = (char *) malloc (len);
+
+  i = 0;
+  j = 0;
+  while (arg[i] && (j < len-1))
+    {
+      if (arg[i] == '\\' &&
+          arg[ i + 1 ] &&
+          arg[ i + 1 ] == ',')
+        ++i;
+
+      ret[j++] = arg[i++];
+    }
+
+  ret[len-1] = '\0';
+
+  return ret;
+}
+
+static const char *
+get_multiple_arg_token_next(const char *arg)
+{
+  const char *tok;
+
+  if (!arg)
+    return 0;
+
+  tok = strchr (arg, ',');
+
+  /* make sure it is not escaped */
+  while (tok)
+    {
+      if (tok != arg && *(tok-1) == '\\')
+        {
+          /* find the next one */
+          tok = strchr (tok+1, ',');
+        }
+      else
+        break;
+    }
+
+  if (! tok || strlen(tok) == 1)
+    return 0;
+
+  return tok+1;
+}
+
+)";
 }
 
 void c_source_gen_class::write_occurrence_check(template_writer &w)
@@ -94,134 +95,135 @@ void c_source_gen_class::write_occurrence_check(template_writer &w)
   const char *signature =
       "check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, "
       "unsigned int min, unsigned int max, const char *option_desc)";
-  w << "static int\n"
-    << signature << ";\n"
-       "\n"
-       "int\n"
-    << signature << "\n"
-       "{\n"
-       "  int error_occurred = 0;\n"
-       "\n"
-       "  if (option_given && (min > 0 || max > 0))\n"
-       "    {\n"
-       "      if (min > 0 && max > 0)\n"
-       "        {\n"
-       "          if (min == max)\n"
-       "            {\n"
-       "              /* specific occurrences */\n"
-       "              if (option_given != min)\n"
-       "                {\n"
-       "                  fprintf (stderr, \"%s: %s option occurrences must be %d\\n\",\n"
-       "                    prog_name, option_desc, min);\n"
-       "                  error_occurred = 1;\n"
-       "                }\n"
-       "            }\n"
-       "          else if (option_given < min || option_given > max)\n"
-       "            {\n"
-       "              /* range occurrences */\n"
-       "              fprintf (stderr, \"%s: %s option occurrences must be between %d and %d\\n\",\n"
-       "                prog_name, option_desc, min, max);\n"
-       "              error_occurred = 1;\n"
-       "            }\n"
-       "        }\n"
-       "      else if (min > 0)\n"
-       "        {\n"
-       "          /* at least check */\n"
-       "          if (option_given < min)\n"
-       "            {\n"
-       "              fprintf (stderr, \"%s: %s option occurrences must be at least %d\\n\",\n"
-       "                prog_name, option_desc, min);\n"
-       "              error_occurred = 1;\n"
-       "            }\n"
-       "        }\n"
-       "      else if (max > 0)\n"
-       "        {\n"
-       "          /* at most check */\n"
-       "          if (option_given > max)\n"
-       "            {\n"
-       "              fprintf (stderr, \"%s: %s option occurrences must be at most %d\\n\",\n"
-       "                prog_name, option_desc, max);\n"
-       "              error_occurred = 1;\n"
-       "            }\n"
-       "        }\n"
-       "    }\n"
-       "\n"
-       "  return error_occurred;\n"
-       "}\n"
-       "\n";
+  w << R"(static int
+)" << signature << R"(;
+
+int
+)" << signature << R"(
+{
+  int error_occurred = 0;
+
+  if (option_given && (min > 0 || max > 0))
+    {
+      if (min > 0 && max > 0)
+        {
+          if (min == max)
+            {
+              /* specific occurrences */
+              if (option_given != min)
+                {
+                  fprintf (stderr, "%s: %s option occurrences must be %d\n",
+                    prog_name, option_desc, min);
+                  error_occurred = 1;
+                }
+            }
+          else if (option_given < min || option_given > max)
+            {
+              /* range occurrences */
+              fprintf (stderr, "%s: %s option occurrences must be between %d and %d\n",
+                prog_name, option_desc, min, max);
+              error_occurred = 1;
+            }
+        }
+      else if (min > 0)
+        {
+          /* at least check */
+          if (option_given < min)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at least %d\n",
+                prog_name, option_desc, min);
+              error_occurred = 1;
+            }
+        }
+      else if (max > 0)
+        {
+          /* at most check */
+          if (option_given > max)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at most %d\n",
+                prog_name, option_desc, max);
+              error_occurred = 1;
+            }
+        }
+    }
+
+  return error_occurred;
+}
+
+)";
 }
 
 void c_source_gen_class::write_entry_points(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << " (int argc, char **argv, struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  return " << field(parser_name) << "2 (argc, argv, args_info, 0, 1, 1);\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "_ext (int argc, char **argv, struct " << field(args_info) << " *args_info,\n"
-       "                   struct " << field(parser_name) << "_params *params)\n"
-       "{\n"
-       "  int result;\n"
-       "  result = " << field(parser_name) << "_internal (argc, argv, args_info, params, 0);\n"
-       "\n"
-       "  " << field(final_exit, 2) << "\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "2 (int argc, char **argv, struct " << field(args_info)
-    << " *args_info, int override, int initialize, int check_required)\n"
-       "{\n"
-       "  int result;\n"
-       "  struct " << field(parser_name) << "_params params;\n"
-       "\n"
-       "  params.override = override;\n"
-       "  params.initialize = initialize;\n"
-       "  params.check_required = check_required;\n"
-       "  params.check_ambiguity = 0;\n"
-       "  params.print_errors = 1;\n"
-       "\n"
-       "  result = " << field(parser_name) << "_internal (argc, argv, args_info, &params, 0);\n"
-       "\n"
-       "  " << field(final_exit, 2) << "\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "_required (struct " << field(args_info) << " *args_info, const char *prog_name)\n"
-       "{\n";
+  w << R"(int
+)" << field(parser_name) << R"( (int argc, char **argv, struct )" << field(args_info) << R"( *args_info)
+{
+  return )" << field(parser_name) << R"(2 (argc, argv, args_info, 0, 1, 1);
+}
+
+int
+)" << field(parser_name) << R"(_ext (int argc, char **argv, struct )" << field(args_info) << R"( *args_info,
+                   struct )" << field(parser_name) << R"(_params *params)
+{
+  int result;
+  result = )" << field(parser_name) << R"(_internal (argc, argv, args_info, params, 0);
+
+  )" << field(final_exit, 2) << R"(
+}
+
+int
+)" << field(parser_name) << R"(2 (int argc, char **argv, struct )" << field(args_info) << R"( *args_info, int override, int initialize, int check_required)
+{
+  int result;
+  struct )" << field(parser_name) << R"(_params params;
+
+  params.override = override;
+  params.initialize = initialize;
+  params.check_required = check_required;
+  params.check_ambiguity = 0;
+  params.print_errors = 1;
+
+  result = )" << field(parser_name) << R"(_internal (argc, argv, args_info, &params, 0);
+
+  )" << field(final_exit, 2) << R"(
+}
+
+int
+)" << field(parser_name) << R"(_required (struct )" << field(args_info) << R"( *args_info, const char *prog_name)
+{
+)";
   if (check_required_options)
-    w << "  int result = EXIT_SUCCESS;\n"
-         "\n"
-         "  if (" << field(parser_name) << "_required2(args_info, prog_name, 0) > 0)\n"
-         "    result = EXIT_FAILURE;\n"
-         "\n"
-         "  " << field(final_exit, 2) << "\n";
+    w << R"(  int result = EXIT_SUCCESS;
+
+  if ()" << field(parser_name) << R"(_required2(args_info, prog_name, 0) > 0)
+    result = EXIT_FAILURE;
+
+  )" << field(final_exit, 2) << R"(
+)";
   else
-    w << "  FIX_UNUSED (args_info);\n"
-         "  FIX_UNUSED (prog_name);\n"
-         "  return EXIT_SUCCESS;\n";
-  w << "}\n"
-       "\n";
+    w << R"(  FIX_UNUSED (args_info);
+  FIX_UNUSED (prog_name);
+  return EXIT_SUCCESS;
+)";
+  w << "}\n\n";
 }
 
 void c_source_gen_class::write_required_check(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_required2 (struct " << field(args_info)
-    << " *args_info, const char *prog_name, const char *additional_error)\n"
-       "{\n"
-       "  int error_occurred = 0;\n"
-       "  FIX_UNUSED (additional_error);\n"
-       "\n"
-       "  /* checks for required options */\n"
-       "  ";
+  w << R"(int
+)" << field(parser_name) << R"(_required2 (struct )" << field(args_info) << R"( *args_info, const char *prog_name, const char *additional_error)
+{
+  int error_occurred = 0;
+  FIX_UNUSED (additional_error);
+
+  /* checks for required options */
+  )";
   w.call(this, &c_source_gen_class::generate_handle_required, 2);
-  w << "\n"
-       "  /* checks for dependences among options */\n";
+  w << "\n  /* checks for dependences among options */\n";
   w.call(this, &c_source_gen_class::generate_handle_dependencies, 2).indent();
-  w << "\n"
-       "  return error_occurred;\n"
-       "}\n"
-       "\n";
+  w << R"(
+  return error_occurred;
+}
+
+)";
 }

@@ -5,66 +5,65 @@
 
 void c_source_gen_class::write_clearing(template_writer &w)
 {
-  w << "static\n"
-       "void clear_given (struct " << field(args_info) << " *args_info)\n"
-       "{\n";
+  w << R"(static
+void clear_given (struct )" << field(args_info) << R"( *args_info)
+{
+)";
   w.call(this, &c_source_gen_class::generate_given_init, 2).indent();
-  w << "}\n"
-       "\n"
-       "static\n"
-       "void clear_args (struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  FIX_UNUSED (args_info);\n"
-       "  ";
+  w << R"(}
+
+static
+void clear_args (struct )" << field(args_info) << R"( *args_info)
+{
+  FIX_UNUSED (args_info);
+  )";
   w.call(this, &c_source_gen_class::generate_clear_arg, 2);
-  w << "\n"
-       "}\n"
-       "\n"
-       "static\n"
-       "void init_args_info(struct " << field(args_info) << " *args_info)\n"
-       "{\n";
+  w << R"(
+}
+
+static
+void init_args_info(struct )" << field(args_info) << R"( *args_info)
+{
+)";
   if (has_hidden && has_details)
     w << "  init_full_help_array();";
   w << "\n";
   if (has_hidden || has_details)
     w << "  init_help_array();";
-  w << "\n"
-       "  ";
+  w << "\n  ";
   w.call(this, &c_source_gen_class::generate_init_args_info, 2);
-  w << "\n"
-       "}\n"
-       "\n";
+  w << "\n}\n\n";
 }
 
 void c_source_gen_class::write_printing(template_writer &w)
 {
-  w << "void\n"
-    << field(parser_name) << "_print_version (void)\n"
-       "{\n"
-       "  printf (\"%s %s\\n\",\n"
-       "     (strlen(" << field(package_var_name) << "_NAME) ? " << field(package_var_name)
-    << "_NAME : " << field(package_var_name) << "),\n"
-       "     " << field(version_var_name, 5) << ");\n"
-       "\n"
-       "  if (strlen(" << field(args_info) << "_versiontext) > 0)\n"
-       "    printf(\"\\n%s\\n\", " << field(args_info) << "_versiontext);\n"
-       "}\n"
-       "\n"
-       "static void print_help_common(void) {\n"
-       "  " << field(parser_name) << "_print_version ();\n"
-       "\n"
-       "  if (strlen(" << field(args_info) << "_purpose) > 0)\n"
-       "    printf(\"\\n%s\\n\", " << field(args_info) << "_purpose);\n"
-       "\n"
-       "  if (strlen(" << field(args_info) << "_usage) > 0)\n"
-       "    printf(\"\\n%s\\n\", " << field(args_info) << "_usage);\n"
-       "\n"
-       "  printf(\"\\n\");\n"
-       "\n"
-       "  if (strlen(" << field(args_info) << "_description) > 0)\n"
-       "    printf(\"%s\\n\\n\", " << field(args_info) << "_description);\n"
-       "}\n"
-       "\n";
+  w << R"(void
+)" << field(parser_name) << R"(_print_version (void)
+{
+  printf ("%s %s\n",
+     (strlen()" << field(package_var_name) << R"(_NAME) ? )" << field(package_var_name) << R"(_NAME : )" << field(package_var_name) << R"(),
+     )" << field(version_var_name, 5) << R"();
+
+  if (strlen()" << field(args_info) << R"(_versiontext) > 0)
+    printf("\n%s\n", )" << field(args_info) << R"(_versiontext);
+}
+
+static void print_help_common(void) {
+  )" << field(parser_name) << R"(_print_version ();
+
+  if (strlen()" << field(args_info) << R"(_purpose) > 0)
+    printf("\n%s\n", )" << field(args_info) << R"(_purpose);
+
+  if (strlen()" << field(args_info) << R"(_usage) > 0)
+    printf("\n%s\n", )" << field(args_info) << R"(_usage);
+
+  printf("\n");
+
+  if (strlen()" << field(args_info) << R"(_description) > 0)
+    printf("%s\n\n", )" << field(args_info) << R"(_description);
+}
+
+)";
   write_print_help_function(w, "_print_help", "_help");
   if (has_hidden)
     write_print_help_function(w, "_print_full_help", "_full_help");
@@ -75,52 +74,55 @@ void c_source_gen_class::write_printing(template_writer &w)
 void c_source_gen_class::write_print_help_function(template_writer &w, const char *function,
                                                    const char *array_suffix)
 {
-  w << "void\n"
-    << field(parser_name) << function << " (void)\n"
-       "{\n"
-       "  int i = 0;\n"
-       "  print_help_common();\n"
-       "  while (" << field(args_info) << array_suffix << "[i])\n"
-       "    printf(\"%s\\n\", " << field(args_info) << array_suffix << "[i++]);\n"
-       "}\n"
-       "\n";
+  w << R"(void
+)" << field(parser_name) << function << R"( (void)
+{
+  int i = 0;
+  print_help_common();
+  while ()" << field(args_info) << array_suffix << R"([i])
+    printf("%s\n", )" << field(args_info) << array_suffix << R"([i++]);
+}
+
+)";
 }
 
 void c_source_gen_class::write_init_and_params(template_writer &w)
 {
-  w << "void\n"
-    << field(parser_name) << "_init (struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  clear_given (args_info);\n"
-       "  clear_args (args_info);\n"
-       "  init_args_info (args_info);\n";
+  w << R"(void
+)" << field(parser_name) << R"(_init (struct )" << field(args_info) << R"( *args_info)
+{
+  clear_given (args_info);
+  clear_args (args_info);
+  init_args_info (args_info);
+)";
   if (handle_unamed)
-    w << "\n"
-         "  args_info->inputs = 0;\n"
-         "  args_info->inputs_num = 0;\n";
-  w << "}\n"
-       "\n"
-       "void\n"
-    << field(parser_name) << "_params_init(struct " << field(parser_name) << "_params *params)\n"
-       "{\n"
-       "  if (params)\n"
-       "    {\n"
-       "      params->override = 0;\n"
-       "      params->initialize = 1;\n"
-       "      params->check_required = 1;\n"
-       "      params->check_ambiguity = 0;\n"
-       "      params->print_errors = 1;\n"
-       "    }\n"
-       "}\n"
-       "\n"
-       "struct " << field(parser_name) << "_params *\n"
-    << field(parser_name) << "_params_create(void)\n"
-       "{\n"
-       "  struct " << field(parser_name) << "_params *params =\n"
-       "    (struct " << field(parser_name) << "_params *)malloc(sizeof(struct "
-    << field(parser_name) << "_params));\n"
-       "  " << field(parser_name) << "_params_init(params);\n"
-       "  return params;\n"
-       "}\n"
-       "\n";
+    w << R"(
+  args_info->inputs = 0;
+  args_info->inputs_num = 0;
+)";
+  w << R"(}
+
+void
+)" << field(parser_name) << R"(_params_init(struct )" << field(parser_name) << R"(_params *params)
+{
+  if (params)
+    {
+      params->override = 0;
+      params->initialize = 1;
+      params->check_required = 1;
+      params->check_ambiguity = 0;
+      params->print_errors = 1;
+    }
+}
+
+struct )" << field(parser_name) << R"(_params *
+)" << field(parser_name) << R"(_params_create(void)
+{
+  struct )" << field(parser_name) << R"(_params *params =
+    (struct )" << field(parser_name) << R"(_params *)malloc(sizeof(struct )" << field(parser_name) << R"(_params));
+  )" << field(parser_name) << R"(_params_init(params);
+  return params;
+}
+
+)";
 }

@@ -12,9 +12,9 @@ void c_source_gen_class::generate_string_parser_text(template_writer &w)
 
 void c_source_gen_class::write_create_argv(template_writer &w)
 {
-  w << "\n"
-       "static unsigned int\n"
-    << field(parser_name) << R"(_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)
+  w << R"(
+static unsigned int
+)" << field(parser_name) << R"(_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)
 {
   char *cmdline, *p;
   size_t n = 0, j;
@@ -89,19 +89,17 @@ void c_source_gen_class::write_create_argv(template_writer &w)
 
 void c_source_gen_class::write_string_entries(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_string(const char *cmdline, struct " << field(args_info)
-    << " *args_info, const char *prog_name)\n"
-       "{\n"
-       "  return " << field(parser_name) << "_string2(cmdline, args_info, prog_name, 0, 1, 1);\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "_string2(const char *cmdline, struct " << field(args_info)
-    << " *args_info, const char *prog_name,\n"
-       "    int override, int initialize, int check_required)\n"
-       "{\n"
-       "  struct " << field(parser_name) << R"(_params params;
+  w << R"(int
+)" << field(parser_name) << R"(_string(const char *cmdline, struct )" << field(args_info) << R"( *args_info, const char *prog_name)
+{
+  return )" << field(parser_name) << R"(_string2(cmdline, args_info, prog_name, 0, 1, 1);
+}
+
+int
+)" << field(parser_name) << R"(_string2(const char *cmdline, struct )" << field(args_info) << R"( *args_info, const char *prog_name,
+    int override, int initialize, int check_required)
+{
+  struct )" << field(parser_name) << R"(_params params;
 
   params.override = override;
   params.initialize = initialize;
@@ -117,10 +115,9 @@ void c_source_gen_class::write_string_entries(template_writer &w)
 
 void c_source_gen_class::write_string_ext(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_string_ext(const char *cmdline, struct " << field(args_info)
-    << " *args_info, const char *prog_name,\n"
-       "    struct " << field(parser_name) << R"(_params *params)
+  w << R"(int
+)" << field(parser_name) << R"(_string_ext(const char *cmdline, struct )" << field(args_info) << R"( *args_info, const char *prog_name,
+    struct )" << field(parser_name) << R"(_params *params)
 {
   char **argv_ptr = 0;
   int result;
