@@ -3,6 +3,21 @@
 void generic_option_gen_class::generate_generic_option(std::ostream &stream, unsigned int indent) const
 {
   template_writer w(stream, indent);
+  write_branch_opening(w);
+  if (option_has_mode)
+    w << "  args_info->" << field(group_var_name) << "_mode_counter += 1;\n";
+  w << "\n";
+  if (multiple)
+    write_multiple_occurrence(w);
+  else
+    write_single_occurrence(w);
+  write_branch_closing(w);
+}
+
+// An option with a short name is a case of the switch; one with only a long
+// name is a comparison in the chain of the long-option case.
+void generic_option_gen_class::write_branch_opening(template_writer &w) const
+{
   if (has_short_option) {
     w << "case '" << field(short_option) << "':\t/* " << field(option_comment) << ".  */\n";
     if (short_option == "?")
@@ -15,70 +30,86 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream, uns
       << field(long_option) << "\") == 0)\n";
     w << "{\n";
   }
-  if (option_has_mode)
-    w << "  args_info->" << field(group_var_name) << "_mode_counter += 1;\n";
-  w << "\n";
+}
 
-  if (multiple) {
-    if (option_has_type)
-      w << "  if (update_multiple_arg_temp(&" << field(structure) << ", \n"
-        << "      &(local_args_info." << field(option_var_name) << "_given), optarg, "
-        << field(possible_values) << ", " << field(default_value) << ", " << field(arg_type) << ",\n"
-        << "      \"" << field(long_option) << "\", '" << field(short_option) << "',\n"
-        << "      additional_error))\n"
-        << "    goto failure;\n";
-    else
-      w << "  local_args_info." << field(option_var_name) << "_given++;\n";
-    if (option_has_group)
-      w << "  if (!args_info->" << field(option_var_name) << "_group)\n"
-        << "    {\n"
-        << "      args_info->" << field(option_var_name) << "_group = 1;\n"
-        << "      args_info->" << field(group_var_name) << "_group_counter += 1;\n"
-        << "    }\n";
-  } else {
-    if (option_has_group)
-      w << "  if (args_info->" << field(group_var_name) << "_group_counter && override)\n"
-        << "    reset_group_" << field(group_var_name) << " (args_info);\n"
-        << "  args_info->" << field(group_var_name) << "_group_counter += 1;\n";
-    w << "\n";
-    if (arg_type == "ARG_FLAG") {
-      w << "  if (update_arg((void *)&(args_info->" << field(option_var_name)
-        << "_flag), 0, &(args_info->" << field(option_var_name) << "_given),\n"
-        << "      &(local_args_info." << field(option_var_name) << "_given), optarg, 0, 0, "
-        << field(arg_type) << ",\n"
-        << "      check_ambiguity, override, 1, 0, \"" << field(long_option) << "\", '"
-        << field(short_option) << "',\n"
-        << "      additional_error))\n"
-        << "    goto failure;\n";
-    } else {
-      const bool no_arg = arg_type == "ARG_NO";
-      w << "  if (update_arg(";
-      if (no_arg)
-        w << " 0 ";
-      else
-        w << " (void *)&(args_info->" << field(option_var_name) << "_arg)";
-      w << ", \n"
-        << "      ";
-      if (no_arg)
-        w << " 0 ";
-      else
-        w << " &(args_info->" << field(option_var_name, 6) << "_orig)";
-      w << ", &(args_info->" << field(option_var_name, 6) << "_given),\n"
-        << "      &(local_args_info." << field(option_var_name) << "_given), optarg, "
-        << field(possible_values) << ", " << field(default_value) << ", " << field(arg_type) << ",\n"
-        << "      check_ambiguity, override, 0, 0,\n"
-        << "      \"" << field(long_option) << "\", '" << field(short_option) << "',\n"
-        << "      additional_error))\n"
-        << "    goto failure;\n";
-    }
-    if (!final_instructions.empty())
-      w << "  " << field(final_instructions, 2) << "\n";
-  }
-
+void generic_option_gen_class::write_branch_closing(template_writer &w) const
+{
   if (has_short_option)
     w << "\n"
       << "  break;";
   else
     w << "\n"
       << "}\n";
+}
+
+// A multiple option collects its values in the temporary list; its group is
+// counted once, at its first occurrence.
+void generic_option_gen_class::write_multiple_occurrence(template_writer &w) const
+{
+  if (option_has_type)
+    w << "  if (update_multiple_arg_temp(&" << field(structure) << ", \n"
+      << "      &(local_args_info." << field(option_var_name) << "_given), optarg, "
+      << field(possible_values) << ", " << field(default_value) << ", " << field(arg_type) << ",\n"
+      << "      \"" << field(long_option) << "\", '" << field(short_option) << "',\n"
+      << "      additional_error))\n"
+      << "    goto failure;\n";
+  else
+    w << "  local_args_info." << field(option_var_name) << "_given++;\n";
+  if (option_has_group)
+    w << "  if (!args_info->" << field(option_var_name) << "_group)\n"
+      << "    {\n"
+      << "      args_info->" << field(option_var_name) << "_group = 1;\n"
+      << "      args_info->" << field(group_var_name) << "_group_counter += 1;\n"
+      << "    }\n";
+}
+
+void generic_option_gen_class::write_single_occurrence(template_writer &w) const
+{
+  if (option_has_group)
+    w << "  if (args_info->" << field(group_var_name) << "_group_counter && override)\n"
+      << "    reset_group_" << field(group_var_name) << " (args_info);\n"
+      << "  args_info->" << field(group_var_name) << "_group_counter += 1;\n";
+  w << "\n";
+  if (arg_type == "ARG_FLAG")
+    write_flag_update(w);
+  else
+    write_value_update(w);
+  if (!final_instructions.empty())
+    w << "  " << field(final_instructions, 2) << "\n";
+}
+
+void generic_option_gen_class::write_flag_update(template_writer &w) const
+{
+  w << "  if (update_arg((void *)&(args_info->" << field(option_var_name)
+    << "_flag), 0, &(args_info->" << field(option_var_name) << "_given),\n"
+    << "      &(local_args_info." << field(option_var_name) << "_given), optarg, 0, 0, "
+    << field(arg_type) << ",\n"
+    << "      check_ambiguity, override, 1, 0, \"" << field(long_option) << "\", '"
+    << field(short_option) << "',\n"
+    << "      additional_error))\n"
+    << "    goto failure;\n";
+}
+
+// An option without an argument passes no value and no original text.
+void generic_option_gen_class::write_value_update(template_writer &w) const
+{
+  const bool no_arg = arg_type == "ARG_NO";
+  w << "  if (update_arg(";
+  if (no_arg)
+    w << " 0 ";
+  else
+    w << " (void *)&(args_info->" << field(option_var_name) << "_arg)";
+  w << ", \n"
+    << "      ";
+  if (no_arg)
+    w << " 0 ";
+  else
+    w << " &(args_info->" << field(option_var_name, 6) << "_orig)";
+  w << ", &(args_info->" << field(option_var_name, 6) << "_given),\n"
+    << "      &(local_args_info." << field(option_var_name) << "_given), optarg, "
+    << field(possible_values) << ", " << field(default_value) << ", " << field(arg_type) << ",\n"
+    << "      check_ambiguity, override, 0, 0,\n"
+    << "      \"" << field(long_option) << "\", '" << field(short_option) << "',\n"
+    << "      additional_error))\n"
+    << "    goto failure;\n";
 }

@@ -36,6 +36,13 @@ public:
   }
 
 private:
+  void write_branch_opening(template_writer &w) const;
+  void write_branch_closing(template_writer &w) const;
+  void write_multiple_occurrence(template_writer &w) const;
+  void write_single_occurrence(template_writer &w) const;
+  void write_flag_update(template_writer &w) const;
+  void write_value_update(template_writer &w) const;
+
   std::string arg_type;
   std::string default_value;
   std::string final_instructions;
