@@ -85,8 +85,71 @@ public:
   // Source section: the accepted-values arrays.
   void generate_option_values(std::ostream &stream, unsigned int indent) override;
 
-  // source sections and their helpers
-#include "generator_sections.inc"
+  // Source sections; each takes the output stream and the indent that the
+  // source template passes.
+
+  // Clearing, help indices and occurrence counters.
+  void generate_clear_arg(std::ostream &stream, unsigned int indent) override;
+  void generate_given_init(std::ostream &stream, unsigned int indent) override;
+
+  // Option handling.
+  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_option(std::ostream &stream, unsigned int indent) override;
+
+  // Checks.
+  void generate_handle_required(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;
+  void generate_handle_group(std::ostream &stream, unsigned int indent) override;
+
+  // Help arrays.
+  void generate_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;
+
+  void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;
+  void generate_reset_groups(std::ostream &stream, unsigned int indent) override;
+  void generate_free(std::ostream &stream, unsigned int indent) override;
+  void generate_list_free(std::ostream &stream, unsigned int indent) override;
+  void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;
+  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;
+  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;
+
+  // Options given several times.
+  void generate_list_def(std::ostream &stream, unsigned int indent) override;
+  void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override;
+  void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;
+
+  void generate_check_modes(std::ostream &stream, unsigned int indent) override;
+
+  // Writes the rows that fill the target help array by copying entries of the
+  // source array, and sets help_string_num to the target array's size.
+  void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
+                                             const std::list<std::string> &source,
+                                             const std::list<std::string> &target,
+                                             const std::string &target_name,
+                                             const std::string &source_name);
+
+  // Per mode (in name order): the pairs (given field, option text) of its
+  // options, and its options themselves, both in list order.  Built on first
+  // use and kept, since the model no longer changes.
+  typedef std::pair<std::string, std::string> mode_option_text;
+  typedef std::map<std::string, std::list<mode_option_text>> mode_option_map;
+  typedef std::map<std::string, std::list<const argwright_option *>> mode_opt_map;
+  const mode_option_map &getModeOptionMap();
+  const mode_opt_map &getModeOptMap();
+
+private:
+  void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
+  void generate_literal_help_rows(std::ostream &stream, unsigned int indent,
+                                  const std::list<std::string> &entries);
+  void free_option(const argwright_option *opt, std::ostream &stream, unsigned int indent);
+
+  template <class Map>
+  void generate_counter_init(const Map &map, const std::string &kind, std::ostream &stream,
+                             unsigned int indent);
+
+  mode_option_map mode_option_texts;
+  mode_opt_map mode_option_records;
 
 protected:
   // Both templates hold these fields with the same values; unqualified, the
