@@ -58,6 +58,97 @@ void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
   handle_options(stream, indent, false);
 }
 
+// Help and version are handled by the parser itself unless the description
+// leaves them to the program.
+bool CmdlineParserCreator::has_own_handler(const argwright_option *opt) const
+{
+  return (!no_help && !no_handle_help && is_help_option(opt)) ||
+         (!no_version && !no_handle_version && is_named(opt, "version"));
+}
+
+void CmdlineParserCreator::generate_own_handler(const argwright_option *opt,
+                                                std::ostream &stream, unsigned int indent)
+{
+  if (is_named(opt, "version")) {
+    handle_version_gen_class handler;
+    handler.set_parser_name(parser_function_name);
+    handler.set_short_opt(opt->short_option == 'V');
+    handler.generate_handle_version(stream, indent);
+  } else {
+    handle_help_gen_class handler;
+    handler.set_parser_name(parser_function_name);
+    handler.set_full_help(is_named(opt, "full-help"));
+    handler.set_detailed_help(is_named(opt, "detailed-help"));
+    handler.set_short_opt(opt->short_option == 'h');
+    handler.generate_handle_help(stream, indent);
+  }
+  stream << "\n\n";
+}
+
+void CmdlineParserCreator::set_option_branch(generic_option_gen_class &branch,
+                                             const argwright_option *opt,
+                                             const std::string &free_and_return)
+{
+  branch.set_option_comment(opt->desc);
+  branch.set_long_option(opt->long_option);
+  branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
+  branch.set_option_var_name(opt->var_name);
+  branch.set_final_instructions("");
+  if (!no_help && is_help_option(opt))
+    leave_help_to_program(branch, opt, free_and_return);
+  else if (!no_version && is_named(opt, "version"))
+    leave_version_to_program(branch, free_and_return);
+  set_branch_argument(branch, opt);
+}
+
+// Left to the program: record the option, then return from the parser.
+void CmdlineParserCreator::leave_help_to_program(generic_option_gen_class &branch,
+                                                 const argwright_option *opt,
+                                                 const std::string &free_and_return)
+{
+  branch.set_final_instructions(free_and_return);
+  if (is_named(opt, "full-help")) {
+    branch.set_long_option("full-help");
+    branch.set_option_comment("Print help, including hidden options, and exit");
+  } else if (is_named(opt, "detailed-help")) {
+    branch.set_long_option("detailed-help");
+    branch.set_option_comment("Print help, including all details and hidden options, and exit");
+  } else {
+    branch.set_long_option("help");
+    branch.set_short_option("h");
+    branch.set_option_comment("Print help and exit");
+  }
+}
+
+void CmdlineParserCreator::leave_version_to_program(generic_option_gen_class &branch,
+                                                    const std::string &free_and_return)
+{
+  branch.set_long_option("version");
+  branch.set_short_option("V");
+  branch.set_option_comment("Print version and exit");
+  branch.set_final_instructions(free_and_return);
+}
+
+// How the branch stores the option: value type, accepted values, default,
+// group or mode, and the list of a multiple option.
+void CmdlineParserCreator::set_branch_argument(generic_option_gen_class &branch,
+                                               const argwright_option *opt)
+{
+  branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
+  branch.set_default_value(opt->default_value ? "\"" + std::string(opt->default_value) + "\""
+                                              : "0");
+  branch.set_arg_type(arg_type_constants[opt->arg_type]);
+  if (opt->group_name)
+    branch.set_group_var_name(canonize_name(opt->group_name));
+  else if (opt->mode_name)
+    branch.set_group_var_name(canonize_name(opt->mode_name));
+  branch.set_option_has_group(opt->group_name != nullptr);
+  branch.set_option_has_mode(opt->mode_name != nullptr);
+  branch.set_option_has_type(opt->arg_type != ARG_NO);
+  branch.set_multiple(opt->multiple);
+  branch.set_structure(opt->multiple ? std::string(opt->var_name) + "_list" : "args_info");
+}
+
 // One pass over the options: those with a short letter become cases of the
 // switch, the others an if/else chain over the long names inside case 0.
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int indent,
@@ -78,66 +169,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     if (has_short || no_generic_branch_yet)
       w.indent();
 
-    branch.set_option_comment(opt->desc);
-    branch.set_long_option(opt->long_option);
-    branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
-    branch.set_option_var_name(opt->var_name);
-    branch.set_final_instructions("");
-
-    if (!no_help && is_help_option(opt)) {
-      if (!no_handle_help) {
-        handle_help_gen_class handler;
-        handler.set_parser_name(parser_function_name);
-        handler.set_full_help(is_named(opt, "full-help"));
-        handler.set_detailed_help(is_named(opt, "detailed-help"));
-        handler.set_short_opt(opt->short_option == 'h');
-        handler.generate_handle_help(stream, indent);
-        stream << "\n\n";
-        continue;
-      }
-      // Left to the program: record the option, then return from the parser.
-      branch.set_final_instructions(free_and_return);
-      if (is_named(opt, "full-help")) {
-        branch.set_long_option("full-help");
-        branch.set_option_comment("Print help, including hidden options, and exit");
-      } else if (is_named(opt, "detailed-help")) {
-        branch.set_long_option("detailed-help");
-        branch.set_option_comment("Print help, including all details and hidden options, and exit");
-      } else {
-        branch.set_long_option("help");
-        branch.set_short_option("h");
-        branch.set_option_comment("Print help and exit");
-      }
+    if (has_own_handler(opt)) {
+      generate_own_handler(opt, stream, indent);
+      continue;
     }
-
-    if (!no_version && is_named(opt, "version")) {
-      if (!no_handle_version) {
-        handle_version_gen_class handler;
-        handler.set_parser_name(parser_function_name);
-        handler.set_short_opt(opt->short_option == 'V');
-        handler.generate_handle_version(stream, indent);
-        stream << "\n\n";
-        continue;
-      }
-      branch.set_long_option("version");
-      branch.set_short_option("V");
-      branch.set_option_comment("Print version and exit");
-      branch.set_final_instructions(free_and_return);
-    }
-
-    branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
-    branch.set_default_value(opt->default_value ? "\"" + std::string(opt->default_value) + "\""
-                                                : "0");
-    branch.set_arg_type(arg_type_constants[opt->arg_type]);
-    if (opt->group_name)
-      branch.set_group_var_name(canonize_name(opt->group_name));
-    else if (opt->mode_name)
-      branch.set_group_var_name(canonize_name(opt->mode_name));
-    branch.set_option_has_group(opt->group_name != nullptr);
-    branch.set_option_has_mode(opt->mode_name != nullptr);
-    branch.set_option_has_type(opt->arg_type != ARG_NO);
-    branch.set_multiple(opt->multiple);
-    branch.set_structure(opt->multiple ? std::string(opt->var_name) + "_list" : "args_info");
+    set_option_branch(branch, opt, free_and_return);
     branch.generate_generic_option(stream, indent);
 
     if (has_short) {

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+class generic_option_gen_class;
+
 // Argument-type tables, indexed by argwright_option::arg_type (0 to 10);
 // a null entry is never consulted.
 extern const char *const arg_type_constants[11];
@@ -140,6 +142,16 @@ public:
 
 private:
   void handle_options(std::ostream &stream, unsigned int indent, bool has_short);
+  bool has_own_handler(const argwright_option *opt) const;
+  void generate_own_handler(const argwright_option *opt, std::ostream &stream,
+                            unsigned int indent);
+  void set_option_branch(generic_option_gen_class &branch, const argwright_option *opt,
+                         const std::string &free_and_return);
+  void leave_help_to_program(generic_option_gen_class &branch, const argwright_option *opt,
+                             const std::string &free_and_return);
+  void leave_version_to_program(generic_option_gen_class &branch,
+                                const std::string &free_and_return);
+  void set_branch_argument(generic_option_gen_class &branch, const argwright_option *opt);
   void generate_literal_help_rows(std::ostream &stream, unsigned int indent,
                                   const std::list<std::string> &entries);
   void free_option(const argwright_option *opt, std::ostream &stream, unsigned int indent);
