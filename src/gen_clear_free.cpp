@@ -77,7 +77,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
 void CmdlineParserCreator::free_option(const argwright_option *opt, std::ostream &stream,
                                        unsigned int indent)
 {
-  if (opt->arg_type == ARG_NO || opt->arg_type == ARG_FLAG)
+  if (!takes_argument(opt))
     return;
   const bool has_string_type = opt->arg_type == ARG_STRING;
   if (opt->multiple) {
@@ -159,7 +159,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save.set_opt_name(opt->long_option);
       save.set_given(std::string(opt->var_name) + "_given");
       save.set_values(values);
-      const bool has_arg = opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
+      const bool has_arg = takes_argument(opt);
       save.set_arg(has_arg ? std::string(opt->var_name) + "_orig" : "");
       save.generate_file_save(stream, indent);
     }

@@ -26,7 +26,7 @@ bool is_help_option(const argwright_option *opt)
 // 0: no argument, 1: required argument, 2: optional argument.
 const char *argument_kind(const argwright_option *opt)
 {
-  if (opt->arg_type == ARG_NO || opt->arg_type == ARG_FLAG)
+  if (!takes_argument(opt))
     return "0";
   return opt->arg_optional ? "2" : "1";
 }

@@ -11,11 +11,6 @@ namespace {
 
 const unsigned int max_column_width = 32;
 
-bool takes_argument(const argwright_option *opt)
-{
-  return opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
-}
-
 std::string argument_name(const argwright_option *opt)
 {
   if (opt->typestr)

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool takes_argument(const argwright_option *opt)
-{
-  return opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
-}
-
 // Usage items of the options that `select` accepts: required ones first,
 // then optional ones, each in list order.
 template <class Options, class Select>
@@ -41,7 +36,7 @@ void generate_option_usage_string(const argwright_option *opt, std::ostream &str
   if (!opt->required)
     stream << "[";
   const std::string long_name = str_or_empty(opt->long_option);
-  if (opt->arg_type == ARG_NO || opt->arg_type == ARG_FLAG) {
+  if (!takes_argument(opt)) {
     if (opt->short_option)
       stream << "-" << opt->short_option << "|";
     stream << "--" << long_name;

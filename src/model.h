@@ -168,6 +168,8 @@ bool check_dependencies();
 void yyerror(argwright_option *opt, const char *message);
 
 // Queries asked by the driver and the generator.
+// Every type but ARG_NO and ARG_FLAG takes an argument on the command line.
+bool takes_argument(const argwright_option *opt);
 bool has_multiple_options();
 bool has_multiple_options_string();
 bool has_multiple_options_all_string();

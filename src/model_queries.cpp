@@ -16,6 +16,11 @@ bool any_option(Predicate predicate)
 
 } // namespace
 
+bool takes_argument(const argwright_option *opt)
+{
+  return opt->arg_type != ARG_NO && opt->arg_type != ARG_FLAG;
+}
+
 bool has_multiple_options()
 {
   return any_option([](const argwright_option &o) { return o.multiple; });
@@ -54,9 +59,7 @@ bool has_options_with_details(bool skip_hidden)
 
 bool has_options_with_type()
 {
-  return any_option([](const argwright_option &o) {
-    return o.arg_type != ARG_NO && o.arg_type != ARG_FLAG;
-  });
+  return any_option([](const argwright_option &o) { return takes_argument(&o); });
 }
 
 bool has_options_with_mode()
