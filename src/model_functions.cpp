@@ -61,6 +61,19 @@ int check_default(const argwright_option *opt)
   return CHECK_OK;
 }
 
+// Groups and modes are looked up alike: the record takes a copy of the
+// description of `name`, or the result is `undefined` when there is none.
+template <class Collection>
+int take_description(const Collection &collection, const char *name, char *&description,
+                     int undefined)
+{
+  auto entry = collection.find(name);
+  if (entry == collection.end())
+    return undefined;
+  description = strdup(entry->second.desc.c_str());
+  return CHECK_OK;
+}
+
 int check_group(argwright_option *opt, bool groupoption)
 {
   if (!opt->group_name)
@@ -69,11 +82,8 @@ int check_group(argwright_option *opt, bool groupoption)
     return CHECK_GROUP_FOR_NON_GROUP;
   opt->required = 0;
   opt->required_given = true;
-  auto group = argwright_groups.find(opt->group_name);
-  if (group == argwright_groups.end())
-    return CHECK_GROUP_UNDEFINED;
-  opt->group_desc = strdup(group->second.desc.c_str());
-  return CHECK_OK;
+  return take_description(argwright_groups, opt->group_name, opt->group_desc,
+                          CHECK_GROUP_UNDEFINED);
 }
 
 int check_mode(argwright_option *opt, bool modeoption)
@@ -82,11 +92,7 @@ int check_mode(argwright_option *opt, bool modeoption)
     return modeoption ? CHECK_MISSING_MODE : CHECK_OK;
   if (!modeoption)
     return CHECK_MODE_FOR_NON_MODE;
-  auto mode = argwright_modes.find(opt->mode_name);
-  if (mode == argwright_modes.end())
-    return CHECK_MODE_UNDEFINED;
-  opt->mode_desc = strdup(mode->second.desc.c_str());
-  return CHECK_OK;
+  return take_description(argwright_modes, opt->mode_name, opt->mode_desc, CHECK_MODE_UNDEFINED);
 }
 
 int check_flag(argwright_option *opt)
@@ -159,17 +165,17 @@ int fill_created_group_and_mode(argwright_option *opt, const char *group_value,
   if (group_value) {
     opt->group_name = strdup(group_value);
     opt->required = 0;
-    auto group = argwright_groups.find(group_value);
-    if (group == argwright_groups.end())
-      return CHECK_GROUP_UNDEFINED;
-    opt->group_desc = strdup(group->second.desc.c_str());
+    int result =
+        take_description(argwright_groups, group_value, opt->group_desc, CHECK_GROUP_UNDEFINED);
+    if (result != CHECK_OK)
+      return result;
   }
   if (mode_value) {
     opt->mode_name = strdup(mode_value);
-    auto mode = argwright_modes.find(mode_value);
-    if (mode == argwright_modes.end())
-      return CHECK_MODE_UNDEFINED;
-    opt->mode_desc = strdup(mode->second.desc.c_str());
+    int result =
+        take_description(argwright_modes, mode_value, opt->mode_desc, CHECK_MODE_UNDEFINED);
+    if (result != CHECK_OK)
+      return result;
   }
   if (group_value && mode_value)
     return CHECK_INTERNAL_ERROR;
