@@ -14,6 +14,8 @@ int main(int argc, char **argv)
     printf("block size %d, mode %s\n", args.block_size_arg, args.mode_arg);
   for (i = 0; i < args.exclude_given; ++i)
     printf("excluding %s\n", args.exclude_arg[i]);
+  if (args.verify_flag)
+    printf("verifying with %s\n", cmdline_parser_checksum_values[args.checksum_arg]);
   cmdline_parser_free(&args);
   return 0;
 }

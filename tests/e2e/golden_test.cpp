@@ -31,6 +31,12 @@ bool exists(const std::string &path)
   return stat(path.c_str(), &st) == 0;
 }
 
+bool is_link(const std::string &path)
+{
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool ends_with(const std::string &text, const std::string &end)
 {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -49,7 +55,8 @@ void add_suite_inputs(std::vector<golden_input> &inputs)
   for (const std::string &suite : list_dir(parsers)) {
     const std::string dir = parsers + "/" + suite;
     for (const std::string &f : list_dir(dir)) {
-      if (!ends_with(f, ".awd"))
+      // A linked description (the example suite's) is pinned where it lives.
+      if (!ends_with(f, ".awd") || is_link(dir + "/" + f))
         continue;
       const std::string stem = f.substr(0, f.size() - 4);
       const std::string args_file = dir + "/" + (stem == "desc" ? "argwright" : stem) + ".args";

@@ -54,11 +54,11 @@ struct argwright_args_info
   unsigned int exclude_min; /**< @brief skip files matching a pattern's minimum occurreces */
   unsigned int exclude_max; /**< @brief skip files matching a pattern's maximum occurreces */
   const char *exclude_help; /**< @brief skip files matching a pattern help description.  */
-  int verify_flag;	/**< @brief compare the copy with the original (default=on).  */
+  int verify_flag;	/**< @brief compare the copy with the original (default=off).  */
   const char *verify_help; /**< @brief compare the copy with the original help description.  */
-  enum enum_checksum checksum_arg;	/**< @brief checksum algorithm.  */
-  char * checksum_orig;	/**< @brief checksum algorithm original value given at command line.  */
-  const char *checksum_help; /**< @brief checksum algorithm help description.  */
+  enum enum_checksum checksum_arg;	/**< @brief checksum algorithm of --verify (default='crc32').  */
+  char * checksum_orig;	/**< @brief checksum algorithm of --verify original value given at command line.  */
+  const char *checksum_help; /**< @brief checksum algorithm of --verify help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int version_given ;	/**< @brief Whether version was given.  */

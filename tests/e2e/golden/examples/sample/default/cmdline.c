@@ -41,8 +41,8 @@ const char *argwright_args_info_help[] = {
   "  -m, --mode=STRING      how to copy  (possible values=\"plain\", \"sparse\",\n                           \"reflink\" default=`plain')",
   "  -x, --exclude=PATTERN  skip files matching a pattern",
   "\nChecks:",
-  "      --verify           compare the copy with the original  (default=on)",
-  "      --checksum=ENUM    checksum algorithm  (possible values=\"crc32\",\n                           \"sha256\")",
+  "      --verify           compare the copy with the original  (default=off)",
+  "      --checksum=ENUM    checksum algorithm of --verify  (possible\n                           values=\"crc32\", \"sha256\" default=`crc32')",
     0
 };
 
@@ -96,8 +96,8 @@ void clear_args (struct argwright_args_info *args_info)
   args_info->mode_orig = NULL;
   args_info->exclude_arg = NULL;
   args_info->exclude_orig = NULL;
-  args_info->verify_flag = 1;
-  args_info->checksum_arg = checksum__NULL;
+  args_info->verify_flag = 0;
+  args_info->checksum_arg = checksum_arg_crc32;
   args_info->checksum_orig = NULL;
   
 }
@@ -991,14 +991,14 @@ cmdline_parser_internal (
               goto failure;
           
           }
-          /* checksum algorithm.  */
+          /* checksum algorithm of --verify.  */
           else if (strcmp (long_options[option_index].name, "checksum") == 0)
           {
           
           
             if (update_arg( (void *)&(args_info->checksum_arg), 
                  &(args_info->checksum_orig), &(args_info->checksum_given),
-                &(local_args_info.checksum_given), optarg, cmdline_parser_checksum_values, 0, ARG_ENUM,
+                &(local_args_info.checksum_given), optarg, cmdline_parser_checksum_values, "crc32", ARG_ENUM,
                 check_ambiguity, override, 0, 0,
                 "checksum", '-',
                 additional_error))
