@@ -4,6 +4,12 @@
 
 void c_source_gen_class::write_update_arg(template_writer &w)
 {
+  // for the range checks of the numeric conversions
+  if (has_numeric_types())
+    w << "#include <errno.h>\n"
+         "#include <float.h>\n"
+         "#include <limits.h>\n"
+         "\n";
   w << "/**\n"
        " * @brief updates an option\n"
        " * @param field the generic pointer to the field to update\n"
@@ -38,6 +44,12 @@ void c_source_gen_class::write_update_arg(template_writer &w)
        "  int found;\n";
   if (has_arg_string)
     w << "  char **string_field;\n";
+  if (has_numeric_types())
+    w << "  int out_of_range = 0;\n";
+  if (has_arg_int || has_arg_short)
+    w << "  long long_value;\n";
+  if (has_arg_float || has_arg_double || has_arg_longdouble)
+    w << "  double double_value;\n";
   w << "  FIX_UNUSED (field);\n";
   // Without a conversion these two locals are only set; keep the compilers quiet.
   if (!has_numeric_types())
@@ -125,37 +137,76 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
     w << "  case ARG_FLAG:\n"
          "    *((int *)field) = !*((int *)field);\n"
          "    break;\n";
+  // int, short and float are converted in a wider type and stored only when
+  // in range; long and long long take the conversion's own type.
   if (has_arg_int)
     w << "  case ARG_INT:\n"
-         "    if (val) *((int *)field) = strtol (val, &stop_char, 0);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      long_value = strtol (val, &stop_char, 0);\n"
+         "      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;\n"
+         "      if (!out_of_range) *((int *)field) = (int)long_value;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_short)
     w << "  case ARG_SHORT:\n"
-         "    if (val) *((short *)field) = (short)strtol (val, &stop_char, 0);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      long_value = strtol (val, &stop_char, 0);\n"
+         "      out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;\n"
+         "      if (!out_of_range) *((short *)field) = (short)long_value;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_long)
     w << "  case ARG_LONG:\n"
-         "    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
+         "      out_of_range = errno == ERANGE;\n"
+         "    }\n"
          "    break;\n";
+  // strtod reports underflow too, with a result no larger than DBL_MIN;
+  // only an overflow is refused. inf and nan given as text pass.
   if (has_arg_float)
     w << "  case ARG_FLOAT:\n"
-         "    if (val) *((float *)field) = (float)strtod (val, &stop_char);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      double_value = strtod (val, &stop_char);\n"
+         "      out_of_range = (errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN))\n"
+         "        || (double_value > FLT_MAX && double_value <= DBL_MAX)\n"
+         "        || (double_value < -FLT_MAX && double_value >= -DBL_MAX);\n"
+         "      if (!out_of_range) *((float *)field) = (float)double_value;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_double)
     w << "  case ARG_DOUBLE:\n"
-         "    if (val) *((double *)field) = strtod (val, &stop_char);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      double_value = strtod (val, &stop_char);\n"
+         "      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);\n"
+         "      if (!out_of_range) *((double *)field) = double_value;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_longdouble)
     w << "  case ARG_LONGDOUBLE:\n"
-         "    if (val) *((long double *)field) = (long double)strtod (val, &stop_char);\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
+         "      double_value = strtod (val, &stop_char);\n"
+         "      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);\n"
+         "      if (!out_of_range) *((long double *)field) = (long double)double_value;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_longlong)
     w << "  case ARG_LONGLONG:\n"
+         "    if (val) {\n"
+         "      errno = 0;\n"
          "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n"
-         "    if (val) *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);\n"
+         "      *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);\n"
          "#else\n"
-         "    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
+         "      *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
          "#endif\n"
+         "      out_of_range = errno == ERANGE;\n"
+         "    }\n"
          "    break;\n";
   if (has_arg_enum)
     w << "  case ARG_ENUM:\n"
@@ -194,7 +245,7 @@ void c_source_gen_class::write_update_arg_numeric_check(template_writer &w)
     w << "  case ARG_LONGDOUBLE:\n";
   if (has_arg_longlong)
     w << "  case ARG_LONGLONG:\n";
-  w << "    if (val && !(stop_char && *stop_char == '\\0')) {\n"
+  w << "    if (val && (out_of_range || !(stop_char && *stop_char == '\\0'))) {\n"
        "      fprintf(stderr, \"%s: invalid numeric value: %s\\n\", package_name, val);\n"
        "      return 1; /* failure */\n"
        "    }\n"
