@@ -87,10 +87,16 @@ std::string pointer_to(const std::string &type)
   return type + (type.back() == '*' ? "*" : " *");
 }
 
+// A string array that holds only the default (its count is still 0) owns a
+// copy of it, which the values about to be stored would overwrite.
 std::string resize_array(const char *type, const char *)
 {
   const std::string element(type), array = pointer_to(element), field = "*((" + pointer_to(array) + ")field)";
-  return field + " = (" + array + ")realloc (" + field + ", (field_given + prev_given) * sizeof (" +
+  std::string text;
+  if (element == "char *")
+    text = "if (! field_given && " + field + ")\n"
+           "  free ((" + field + ")[0]); /* the default's copy */\n";
+  return text + field + " = (" + array + ")realloc (" + field + ", (field_given + prev_given) * sizeof (" +
          element + ")); break;\n";
 }
 

@@ -182,7 +182,12 @@ void c_source_gen_class::write_parser_inputs(template_writer &w)
          "        }\n"
          "      i = 0;\n"
          "\n";
-  w << "      args_info->inputs_num = argc - optind - found_prog_name;\n"
+  // With initialize off the structure may hold a previous parse's arguments.
+  w << "      while (args_info->inputs_num)\n"
+       "        free (args_info->inputs[--args_info->inputs_num]);\n"
+       "      free (args_info->inputs);\n"
+       "\n"
+       "      args_info->inputs_num = argc - optind - found_prog_name;\n"
        "      args_info->inputs =\n"
        "        (char **)(malloc ((args_info->inputs_num)*sizeof(char *))) ;\n"
        "      while (optind < argc)\n";

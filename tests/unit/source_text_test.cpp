@@ -218,6 +218,8 @@ TEST(SourceText, MultipleArraysGrowByTheirElementType)
                       "    case ARG_ENUM:\n"
                       "      *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;\n"
                       "    case ARG_STRING:\n"
+                      "      if (! field_given && *((char ***)field))\n"
+                      "        free ((*((char ***)field))[0]); /* the default's copy */\n"
                       "      *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;\n"
                       "    default:\n"
                       "      break;\n"

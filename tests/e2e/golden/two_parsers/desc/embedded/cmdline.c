@@ -1566,6 +1566,8 @@ void update_multiple_arg(void *field, char ***orig_field,
       *((long **)field) = (long *)realloc (*((long **)field), (field_given + prev_given) * sizeof (long)); break;
 #endif
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;
@@ -2059,6 +2061,10 @@ cmdline_parser_internal (
       /* whether program name, i.e., argv[0], is in the remaining args
          (this may happen with some implementations of getopt,
           but surely not with the one included by argwright) */
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =
