@@ -562,19 +562,19 @@ static int check_short_opt(int argc, char *const *argv, const char *optstring,
 		int print_errors, struct custom_getopt_data *d)
 {
 	char c = *d->nextchar++;
-	const char *spec = strchr(optstring, c);
+	const char *optstring_entry = strchr(optstring, c);
 
 	/* the element's last character: the next call starts on a new one */
 	if (*d->nextchar == '\0')
 		++d->custom_optind;
-	if (!spec || c == ':') {
+	if (!optstring_entry || c == ':') {
 		if (print_errors)
 			fprintf(stderr, "%s: invalid option -- %c\n", argv[0], c);
 		d->custom_optopt = c;
 		return '?';
 	}
-	if (spec[1] == ':') {
-		if (spec[2] == ':') {
+	if (optstring_entry[1] == ':') {
+		if (optstring_entry[2] == ':') {
 			/* optional argument: only in the same element */
 			if (*d->nextchar != '\0') {
 				d->custom_optarg = d->nextchar;
