@@ -9,6 +9,7 @@
 #include "template_writer.h"
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -160,7 +161,12 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   set_handle_question_mark(true);
   bool no_generic_branch_yet = true;
   bool chain_written = false;
-  const std::string free_and_return = parser_function_name + "_free (&local_args_info);\nreturn 0;";
+  // A branch that returns early releases the temporary value lists too: only
+  // the failure path did, so values given before --help leaked.
+  std::ostringstream lists;
+  generate_list_free(lists, 0);
+  const std::string free_and_return =
+      lists.str() + parser_function_name + "_free (&local_args_info);\nreturn 0;";
 
   for (const argwright_option *opt : argwright_options) {
     if (opt->short_option == '?')

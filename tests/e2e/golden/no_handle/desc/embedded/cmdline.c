@@ -39,6 +39,7 @@ const char *argwright_args_info_full_help[] = {
   "  -n, --name=STRING    a name",
   "  -c, --count=INT      a count",
   "      --secret=STRING  a secret",
+  "  -t, --tag=STRING     a tag",
     0
 };
 
@@ -50,11 +51,12 @@ init_help_array(void)
   argwright_args_info_help[2] = argwright_args_info_full_help[2];
   argwright_args_info_help[3] = argwright_args_info_full_help[3];
   argwright_args_info_help[4] = argwright_args_info_full_help[4];
-  argwright_args_info_help[5] = 0; 
+  argwright_args_info_help[5] = argwright_args_info_full_help[6];
+  argwright_args_info_help[6] = 0; 
   
 }
 
-const char *argwright_args_info_help[6];
+const char *argwright_args_info_help[7];
 
 typedef enum {ARG_NO
   , ARG_STRING
@@ -86,6 +88,7 @@ void clear_given (struct argwright_args_info *args_info)
   args_info->name_given = 0 ;
   args_info->count_given = 0 ;
   args_info->secret_given = 0 ;
+  args_info->tag_given = 0 ;
 }
 
 static
@@ -97,6 +100,8 @@ void clear_args (struct argwright_args_info *args_info)
   args_info->count_orig = NULL;
   args_info->secret_arg = NULL;
   args_info->secret_orig = NULL;
+  args_info->tag_arg = NULL;
+  args_info->tag_orig = NULL;
   
 }
 
@@ -111,6 +116,9 @@ void init_args_info(struct argwright_args_info *args_info)
   args_info->name_help = argwright_args_info_full_help[3] ;
   args_info->count_help = argwright_args_info_full_help[4] ;
   args_info->secret_help = argwright_args_info_full_help[5] ;
+  args_info->tag_help = argwright_args_info_full_help[6] ;
+  args_info->tag_min = 0;
+  args_info->tag_max = 0;
   
 }
 
@@ -198,6 +206,51 @@ free_string_field (char **s)
     }
 }
 
+/** @brief generic value variable */
+union generic_value {
+    int int_arg;
+    char *string_arg;
+    const char *default_string_arg;
+};
+
+/** @brief holds temporary values for multiple options */
+struct generic_list
+{
+  union generic_value arg;
+  char *orig;
+  struct generic_list *next;
+};
+
+/**
+ * @brief add a node at the head of the list
+ */
+static void add_node(struct generic_list **list) {
+  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
+  new_node->next = *list;
+  *list = new_node;
+  new_node->arg.string_arg = 0;
+  new_node->orig = 0;
+}
+
+static void
+free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
+{
+  unsigned int i;
+  if (*arg) {
+    for (i = 0; i < len; ++i)
+      {
+        free_string_field(&((*arg)[i]));
+        free_string_field(&((*orig)[i]));
+      }
+    free_string_field(&((*arg)[0])); /* free default string */
+
+    free (*arg);
+    *arg = 0;
+    free (*orig);
+    *orig = 0;
+  }
+}
+
 static void
 cmdline_parser_release (struct argwright_args_info *args_info)
 {
@@ -207,6 +260,7 @@ cmdline_parser_release (struct argwright_args_info *args_info)
   free_string_field (&(args_info->count_orig));
   free_string_field (&(args_info->secret_arg));
   free_string_field (&(args_info->secret_orig));
+  free_multiple_string_field (args_info->tag_given, &(args_info->tag_arg), &(args_info->tag_orig));
   
   
   clear_given (args_info);
@@ -221,6 +275,15 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   } else {
     fprintf(outfile, "%s\n", opt);
   }
+}
+
+static void
+write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+{
+  int i;
+
+  for (i = 0; i < len; ++i)
+    write_into_file(outfile, opt, (arg ? arg[i] : 0), values);
 }
 
 int
@@ -244,6 +307,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     write_into_file(outfile, "count", args_info->count_orig, 0);
   if (args_info->secret_given)
     write_into_file(outfile, "secret", args_info->secret_orig, 0);
+  write_multiple_into_file(outfile, args_info->tag_given, "tag", args_info->tag_orig, 0);
   
 
   return EXIT_SUCCESS;
@@ -288,6 +352,141 @@ argwright_strdup (const char *s)
     return (char*)0;
   strcpy(result, s);
   return result;
+}
+
+static char *
+get_multiple_arg_token(const char *arg)
+{
+  const char *tok;
+  char *ret;
+  size_t len, num_of_escape, i, j;
+
+  if (!arg)
+    return 0;
+
+  tok = strchr (arg, ',');
+  num_of_escape = 0;
+
+  /* make sure it is not escaped */
+  while (tok)
+    {
+      if (tok != arg && *(tok-1) == '\\')
+        {
+          /* find the next one */
+          tok = strchr (tok+1, ',');
+          ++num_of_escape;
+        }
+      else
+        break;
+    }
+
+  if (tok)
+    len = (size_t)(tok - arg + 1);
+  else
+    len = strlen (arg) + 1;
+
+  len -= num_of_escape;
+
+  ret = (char *) malloc (len);
+
+  i = 0;
+  j = 0;
+  while (arg[i] && (j < len-1))
+    {
+      if (arg[i] == '\\' &&
+          arg[ i + 1 ] &&
+          arg[ i + 1 ] == ',')
+        ++i;
+
+      ret[j++] = arg[i++];
+    }
+
+  ret[len-1] = '\0';
+
+  return ret;
+}
+
+static const char *
+get_multiple_arg_token_next(const char *arg)
+{
+  const char *tok;
+
+  if (!arg)
+    return 0;
+
+  tok = strchr (arg, ',');
+
+  /* make sure it is not escaped */
+  while (tok)
+    {
+      if (tok != arg && *(tok-1) == '\\')
+        {
+          /* find the next one */
+          tok = strchr (tok+1, ',');
+        }
+      else
+        break;
+    }
+
+  if (! tok || strlen(tok) == 1)
+    return 0;
+
+  return tok+1;
+}
+
+static int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+
+int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
+{
+  int error_occurred = 0;
+
+  if (option_given && (min > 0 || max > 0))
+    {
+      if (min > 0 && max > 0)
+        {
+          if (min == max)
+            {
+              /* specific occurrences */
+              if (option_given != min)
+                {
+                  fprintf (stderr, "%s: %s option occurrences must be %d\n",
+                    prog_name, option_desc, min);
+                  error_occurred = 1;
+                }
+            }
+          else if (option_given < min || option_given > max)
+            {
+              /* range occurrences */
+              fprintf (stderr, "%s: %s option occurrences must be between %d and %d\n",
+                prog_name, option_desc, min, max);
+              error_occurred = 1;
+            }
+        }
+      else if (min > 0)
+        {
+          /* at least check */
+          if (option_given < min)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at least %d\n",
+                prog_name, option_desc, min);
+              error_occurred = 1;
+            }
+        }
+      else if (max > 0)
+        {
+          /* at most check */
+          if (option_given > max)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at most %d\n",
+                prog_name, option_desc, max);
+              error_occurred = 1;
+            }
+        }
+    }
+
+  return error_occurred;
 }
 
 int
@@ -346,6 +545,9 @@ cmdline_parser_required2 (struct argwright_args_info *args_info, const char *pro
       fprintf (stderr, "%s: '--name' ('-n') option required%s\n", prog_name, (additional_error ? additional_error : ""));
       error_occurred = 1;
     }
+  
+  if (check_multiple_option_occurrences(prog_name, args_info->tag_given, args_info->tag_min, args_info->tag_max, "'--tag' ('-t')"))
+     error_occurred = 1;
   
   
   /* checks for dependences among options */
@@ -910,12 +1112,148 @@ int update_arg(void *field, char **orig_field,
   return 0; /* OK */
 }
 
+/**
+ * @brief store information about a multiple option in a temporary list
+ * @param list where to (temporarily) store multiple options
+ */
+static
+int update_multiple_arg_temp(struct generic_list **list,
+               unsigned int *prev_given, const char *val,
+               const char *possible_values[], const char *default_value,
+               cmdline_parser_arg_type arg_type,
+               const char *long_opt, char short_opt,
+               const char *additional_error)
+{
+  /* store single arguments */
+  char *multi_token;
+  const char *multi_next;
+
+  if (arg_type == ARG_NO) {
+    (*prev_given)++;
+    return 0; /* OK */
+  }
+
+  multi_token = get_multiple_arg_token(val);
+  multi_next = get_multiple_arg_token_next (val);
+
+  while (1)
+    {
+      add_node (list);
+      if (update_arg((void *)&((*list)->arg), &((*list)->orig), 0,
+          prev_given, multi_token, possible_values, default_value,
+          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error)) {
+        if (multi_token) free(multi_token); /* free previous string */
+        return 1; /* failure */
+      }
+
+      if (multi_next)
+        {
+          multi_token = get_multiple_arg_token(multi_next);
+          multi_next = get_multiple_arg_token_next (multi_next);
+        }
+      else
+        break;
+    }
+
+  return 0; /* OK */
+}
+
+/**
+ * @brief free the passed list (including possible string argument)
+ */
+static
+void free_list(struct generic_list *list, short string_arg)
+{
+  if (list) {
+    struct generic_list *tmp;
+    while (list)
+      {
+        tmp = list;
+        if (string_arg && list->arg.string_arg)
+          free (list->arg.string_arg);
+        if (list->orig)
+          free (list->orig);
+        list = list->next;
+        free (tmp);
+      }
+  }
+}
+
+/**
+ * @brief updates a multiple option starting from the passed list
+ */
+static
+void update_multiple_arg(void *field, char ***orig_field,
+               unsigned int field_given, unsigned int prev_given, union generic_value *default_value,
+               cmdline_parser_arg_type arg_type,
+               struct generic_list *list)
+{
+  int i;
+  struct generic_list *tmp;
+
+  if (prev_given && list) {
+    *orig_field = (char **) realloc (*orig_field, (field_given + prev_given) * sizeof (char *));
+
+    switch(arg_type) {
+    case ARG_INT:
+      *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;
+    case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
+      *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
+    default:
+      break;
+    }
+
+    for (i = (int) prev_given - 1; i >= 0; --i)
+      {
+        tmp = list;
+
+        switch(arg_type) {
+        case ARG_INT:
+          (*((int **)field))[i + field_given] = tmp->arg.int_arg; break;
+        case ARG_STRING:
+          (*((char ***)field))[i + field_given] = tmp->arg.string_arg; break;
+        default:
+          break;
+        }
+        (*orig_field) [i + field_given] = list->orig;
+        list = list->next;
+        free (tmp);
+      }
+  } else { /* set the default value */
+    if (default_value && ! field_given) {
+      switch(arg_type) {
+      case ARG_INT:
+        if (! *((int **)field)) {
+          *((int **)field) = (int *)malloc (sizeof (int));
+          (*((int **)field))[0] = default_value->int_arg;
+        }
+        break;
+      case ARG_STRING:
+        if (! *((char ***)field)) {
+          *((char ***)field) = (char **)malloc (sizeof (char *));
+          (*((char ***)field))[0] = argwright_strdup (default_value->string_arg);
+        }
+        break;
+      default:
+        break;
+      }
+      if (!(*orig_field)) {
+        *orig_field = (char **) malloc (sizeof (char *));
+        (*orig_field)[0] = 0;
+      }
+    }
+  }
+}
+
 int
 cmdline_parser_internal (
   int argc, char **argv, struct argwright_args_info *args_info,
                         struct cmdline_parser_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */
+  struct generic_list * tag_list = NULL;
   int error_occurred = 0;
   struct argwright_args_info local_args_info;
 
@@ -960,6 +1298,7 @@ cmdline_parser_internal (
         { "name",	1, NULL, 'n' },
         { "count",	1, NULL, 'c' },
         { "secret",	1, NULL, 0 },
+        { "tag",	1, NULL, 't' },
         { 0,  0, 0, 0 }
       };
 
@@ -968,7 +1307,7 @@ cmdline_parser_internal (
       custom_opterr = opterr;
       custom_optopt = optopt;
 
-      c = custom_getopt_long (argc, argv, "hVn:c:", long_options, &option_index);
+      c = custom_getopt_long (argc, argv, "hVn:c:t:", long_options, &option_index);
 
       optarg = custom_optarg;
       optind = custom_optind;
@@ -989,6 +1328,7 @@ cmdline_parser_internal (
               "help", 'h',
               additional_error))
             goto failure;
+          free_list (tag_list, 1 );
           cmdline_parser_free (&local_args_info);
           return 0;
         
@@ -1003,6 +1343,7 @@ cmdline_parser_internal (
               "version", 'V',
               additional_error))
             goto failure;
+          free_list (tag_list, 1 );
           cmdline_parser_free (&local_args_info);
           return 0;
         
@@ -1031,6 +1372,15 @@ cmdline_parser_internal (
             goto failure;
         
           break;
+        case 't':	/* a tag.  */
+        
+          if (update_multiple_arg_temp(&tag_list, 
+              &(local_args_info.tag_given), optarg, 0, 0, ARG_STRING,
+              "tag", 't',
+              additional_error))
+            goto failure;
+        
+          break;
         case 0:	/* Long option with no short option */
           /* Print help, including hidden options, and exit.  */
           if (strcmp (long_options[option_index].name, "full-help") == 0)
@@ -1044,6 +1394,7 @@ cmdline_parser_internal (
                 "full-help", '-',
                 additional_error))
               goto failure;
+            free_list (tag_list, 1 );
             cmdline_parser_free (&local_args_info);
             return 0;
           
@@ -1074,7 +1425,14 @@ cmdline_parser_internal (
         } /* switch */
     } /* while */
 
+  update_multiple_arg((void *)&(args_info->tag_arg),
+    &(args_info->tag_orig), args_info->tag_given,
+    local_args_info.tag_given, 0,
+    ARG_STRING, tag_list);
 
+  args_info->tag_given += local_args_info.tag_given;
+  local_args_info.tag_given = 0;
+  
   if (check_required)
     {
       error_occurred += cmdline_parser_required2 (args_info, argv[0], additional_error);
@@ -1088,6 +1446,7 @@ cmdline_parser_internal (
   return 0;
 
 failure:
+  free_list (tag_list, 1 );
   
   cmdline_parser_release (&local_args_info);
   return (EXIT_FAILURE);

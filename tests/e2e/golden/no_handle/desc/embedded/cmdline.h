@@ -49,6 +49,11 @@ struct argwright_args_info
   char * secret_arg;	/**< @brief a secret.  */
   char * secret_orig;	/**< @brief a secret original value given at command line.  */
   const char *secret_help; /**< @brief a secret help description.  */
+  char ** tag_arg;	/**< @brief a tag.  */
+  char ** tag_orig;	/**< @brief a tag original value given at command line.  */
+  unsigned int tag_min; /**< @brief a tag's minimum occurreces */
+  unsigned int tag_max; /**< @brief a tag's maximum occurreces */
+  const char *tag_help; /**< @brief a tag help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int full_help_given ;	/**< @brief Whether full-help was given.  */
@@ -56,6 +61,7 @@ struct argwright_args_info
   unsigned int name_given ;	/**< @brief Whether name was given.  */
   unsigned int count_given ;	/**< @brief Whether count was given.  */
   unsigned int secret_given ;	/**< @brief Whether secret was given.  */
+  unsigned int tag_given ;	/**< @brief Whether tag was given.  */
 
 } ;
 
