@@ -1,6 +1,6 @@
 // The tool's own standard streams where the case files cannot reach them: a
-// description typed at a terminal (a pseudo-terminal) ends with one
-// end-of-file key.
+// standard output that refuses every write (/dev/full), and a description
+// typed at a terminal (a pseudo-terminal) that ends with one end-of-file key.
 #include "case_file.h"
 
 #include <cerrno>
@@ -56,6 +56,61 @@ std::string read_all(int fd)
     text.append(buf, static_cast<size_t>(n));
   return text;
 }
+
+// ---- standard output on a full device ----
+
+struct full_output_case {
+  const char *name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const full_output_case &c, std::ostream *os) { *os << c.name; }
+
+std::string fixture_awd() { return std::string(AW_E2E_DIR) + "/fuzz/rich.awd"; }
+
+// Every text the tool prints on standard output, each long or short enough
+// to test both a write that fails at once and one that fails at the flush.
+std::vector<full_output_case> full_output_cases()
+{
+  return {
+      {"help", {"--help"}},
+      {"detailed_help", {"--detailed-help"}},
+      {"version", {"--version"}},
+      {"show_help", {"-i", fixture_awd(), "--show-help"}},
+      {"show_full_help", {"-i", fixture_awd(), "--show-full-help"}},
+      {"show_detailed_help", {"-i", fixture_awd(), "--show-detailed-help"}},
+      {"show_version", {"-i", fixture_awd(), "--show-version"}},
+  };
+}
+
+class FullStandardOutput : public ::testing::TestWithParam<full_output_case> {};
+
+TEST_P(FullStandardOutput, FailsWithAMessage)
+{
+  int err_pipe[2];
+  ASSERT_EQ(0, pipe(err_pipe));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+  std::vector<char *> argv = argv_of("argwright", GetParam().args);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, AW_ARGWRIGHT, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(err_pipe[1]);
+  ASSERT_EQ(0, spawned) << std::strerror(spawned);
+  const std::string err = read_all(err_pipe[0]);
+  close(err_pipe[0]);
+  EXPECT_EQ(1, wait_status(pid, std::chrono::seconds(20)));
+  EXPECT_EQ("Error writing standard output\n", err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, FullStandardOutput, ::testing::ValuesIn(full_output_cases()),
+                         [](const ::testing::TestParamInfo<full_output_case> &info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- a description typed at a terminal ----
 
