@@ -171,90 +171,178 @@ void c_source_gen_class::write_check_possible_values(template_writer &w)
        "\n";
 }
 
+// The saved lines are read back by the configuration-file parser, which
+// knows no escapes inside quotes, takes a one-letter name for a short option
+// and splits the values of a multiple option at unescaped commas. A value that
+// no line can carry is reported instead of being saved wrong.
 void c_source_gen_class::write_into_file_functions(template_writer &w)
 {
-  w << "static void\n"
-       "write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])\n"
-       "{\n";
+  w << R"(#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+
+/**
+ * @brief write one occurrence of an option as a configuration-file line
+ * that reads back as the same option with the same value
+ * @param escape_commas whether the value is one of a multiple option
+ * @return 0, or 1 (after a message) when no line can carry it
+ */
+static int
+write_config_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int escape_commas)
+{
+  const char *problem = 0;
+  const char *accepted = 0;
+  int one_letter = (strlen (opt) == 1);
+  char quote = '"';
+  size_t length, i;
+
+)";
   if (check_possible_values)
-    w << "  int found = -1;\n"
-         "  if (arg) {\n"
-         "    if (values) {\n"
-         "      found = check_possible_values(arg, values);\n"
-         "    }\n"
-         "    if (found >= 0)\n"
-         "      fprintf(outfile, \"%s=\\\"%s\\\" # %s\\n\", opt, arg, values[found]);\n"
-         "    else\n"
-         "      fprintf(outfile, \"%s=\\\"%s\\\"\\n\", opt, arg);\n"
-         "  } else {\n"
-         "    fprintf(outfile, \"%s\\n\", opt);\n"
-         "  }\n";
+    w << R"(  if (arg && values)
+    {
+      int found = check_possible_values(arg, values);
+      if (found >= 0)
+        accepted = values[found];
+    }
+)";
   else
-    w << "  FIX_UNUSED (values);\n"
-         "  if (arg) {\n"
-         "    fprintf(outfile, \"%s=\\\"%s\\\"\\n\", opt, arg);\n"
-         "  } else {\n"
-         "    fprintf(outfile, \"%s\\n\", opt);\n"
-         "  }\n";
-  w << "}\n"
-       "\n";
+    w << "  FIX_UNUSED (values);\n";
+  w << R"(
+  /* "-" with "x=v" behind it is read back as --x=v, plain x as -x */
+  length = strlen (opt) + (one_letter ? 2 : 0);
+  if (!*opt || opt[strcspn (opt, " \t\r\n=")] || *opt == '#' || !strcmp (opt, "include"))
+    problem = "its name cannot be read back from a configuration file";
+  else if (arg)
+    {
+      length += strlen (arg) + 3;
+      for (i = 0; escape_commas && arg[i]; ++i)
+        length += (arg[i] == ',');
+      if (strchr (arg, '\n'))
+        problem = "its value holds a line break";
+      else if (strchr (arg, '"') && strchr (arg, '\''))
+        problem = "its value holds both quote characters";
+      else if (strchr (arg, '"'))
+        quote = '\'';
+      /* a plain word needs no quotes where they would make the line too long */
+      if (length > CONFIG_FILE_LINE_SIZE - 2 && *arg && !arg[strcspn (arg, " \t\r\n#'\"")])
+        {
+          quote = 0;
+          length -= 2;
+        }
+    }
+  if (!problem && length > CONFIG_FILE_LINE_SIZE - 2)
+    problem = "its line would be too long for a configuration file";
+  if (problem)
+    {
+      fprintf (stderr, "%s: cannot save option '--%s': %s\n", )"
+    << field(package_var_name) << R"(, opt, problem);
+      return 1;
+    }
+  /* the comment only names the accepted value: left out where it does not fit */
+  if (accepted && (strchr (accepted, '\n') || length + 3 + strlen (accepted) > CONFIG_FILE_LINE_SIZE - 2))
+    accepted = 0;
+
+  if (one_letter)
+    fputs ("- ", outfile);
+  if (one_letter && arg && quote)
+    fputc (quote, outfile);
+  fputs (opt, outfile);
+  if (arg)
+    {
+      fputc ('=', outfile);
+      if (!one_letter && quote)
+        fputc (quote, outfile);
+      for (i = 0; arg[i]; ++i)
+        {
+          if (escape_commas && arg[i] == ',')
+            fputc ('\\', outfile);
+          fputc (arg[i], outfile);
+        }
+      if (quote)
+        fputc (quote, outfile);
+    }
+  if (accepted)
+    fprintf (outfile, " # %s", accepted);
+  fputc ('\n', outfile);
+  return 0;
+}
+
+static int
+write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+{
+  return write_config_line (outfile, opt, arg, values, 0);
+}
+
+)";
   if (multiple_options)
-    w << "static void\n"
-         "write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])\n"
-         "{\n"
-         "  int i;\n"
-         "\n"
-         "  for (i = 0; i < len; ++i)\n"
-         "    write_into_file(outfile, opt, (arg ? arg[i] : 0), values);\n"
-         "}\n"
-         "\n";
+    w << R"(static int
+write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+{
+  int i, error_occurred = 0;
+
+  for (i = 0; i < len; ++i)
+    error_occurred |= write_config_line (outfile, opt, (arg ? arg[i] : 0), values, 1);
+  return error_occurred;
+}
+
+)";
 }
 
 void c_source_gen_class::write_dump_save_free(template_writer &w)
 {
   w << "int\n"
-    << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  if (!outfile)\n"
-       "    {\n"
-       "      fprintf (stderr, \"%s: cannot dump options to stream\\n\", " << field(package_var_name) << ");\n"
-       "      return EXIT_FAILURE;\n"
-       "    }\n"
-       "\n"
-       "  ";
+    << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << R"( *args_info)
+{
+  int error_occurred = 0;
+
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", )" << field(package_var_name) << R"();
+      return EXIT_FAILURE;
+    }
+
+  )";
   w.call(this, &c_source_gen_class::generate_file_save_loop, 2);
-  w << "\n"
-       "\n"
-       "  return EXIT_SUCCESS;\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "_file_save(const char *filename, struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  FILE *outfile;\n"
-       "  int i = 0;\n"
-       "\n"
-       "  outfile = fopen(filename, \"w\");\n"
-       "\n"
-       "  if (!outfile)\n"
-       "    {\n"
-       "      fprintf (stderr, \"%s: cannot open file for writing: %s\\n\", " << field(package_var_name)
-    << ", filename);\n"
-       "      return EXIT_FAILURE;\n"
-       "    }\n"
-       "\n"
-       "  i = " << field(parser_name) << "_dump(outfile, args_info);\n"
-       "  fclose (outfile);\n"
-       "\n"
-       "  return i;\n"
-       "}\n"
-       "\n"
-       "void\n"
-    << field(parser_name) << "_free (struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  " << field(parser_name) << "_release (args_info);\n"
-       "}\n"
-       "\n";
+  w << R"(
+
+  return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+int
+)" << field(parser_name) << "_file_save(const char *filename, struct " << field(args_info) << R"( *args_info)
+{
+  FILE *outfile;
+  int i = 0, write_failed;
+
+  outfile = fopen(filename, "w");
+
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot open file for writing: %s\n", )" << field(package_var_name)
+    << R"(, filename);
+      return EXIT_FAILURE;
+    }
+
+  i = )" << field(parser_name) << R"(_dump(outfile, args_info);
+  /* a full disk may show only in the error indicator or when closing */
+  write_failed = ferror (outfile);
+  if (fclose (outfile) != 0 || write_failed)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", )" << field(package_var_name)
+    << R"(, filename);
+      i = EXIT_FAILURE;
+    }
+
+  return i;
+}
+
+void
+)" << field(parser_name) << "_free (struct " << field(args_info) << R"( *args_info)
+{
+  )" << field(parser_name) << R"(_release (args_info);
+}
+
+)";
 }
 
 void c_source_gen_class::write_strdup_definition(template_writer &w)
