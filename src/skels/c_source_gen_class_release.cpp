@@ -5,22 +5,24 @@
 
 void c_source_gen_class::write_free_string_field(template_writer &w)
 {
-  w << "static void\n"
-       "free_string_field (char **s)\n"
-       "{\n"
-       "  if (*s)\n"
-       "    {\n"
-       "      free (*s);\n"
-       "      *s = 0;\n"
-       "    }\n"
-       "}\n"
-       "\n";
+  w << R"(static void
+free_string_field (char **s)
+{
+  if (*s)
+    {
+      free (*s);
+      *s = 0;
+    }
+}
+
+)";
 }
 
 void c_source_gen_class::write_value_list(template_writer &w)
 {
-  w << "/** @brief generic value variable */\n"
-       "union generic_value {\n";
+  w << R"(/** @brief generic value variable */
+union generic_value {
+)";
   if (has_arg_int || has_arg_enum)
     w << "    int int_arg;\n";
   if (has_arg_short)
@@ -34,141 +36,150 @@ void c_source_gen_class::write_value_list(template_writer &w)
   if (has_arg_longdouble)
     w << "    long double longdouble_arg;\n";
   if (has_arg_longlong)
-    w << "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n"
-         "    long long int longlong_arg;\n"
-         "#else\n"
-         "    long longlong_arg;\n"
-         "#endif\n";
-  w << "    char *string_arg;\n"
-       "    const char *default_string_arg;\n"
-       "};\n"
-       "\n"
-       "/** @brief holds temporary values for multiple options */\n"
-       "struct generic_list\n"
-       "{\n"
-       "  union generic_value arg;\n"
-       "  char *orig;\n"
-       "  struct generic_list *next;\n"
-       "};\n"
-       "\n"
-       "/**\n"
-       " * @brief add a node at the head of the list\n"
-       " */\n"
-       "static void add_node(struct generic_list **list) {\n"
-       "  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));\n"
-       "  new_node->next = *list;\n"
-       "  *list = new_node;\n"
-       "  new_node->arg.string_arg = 0;\n"
-       "  new_node->orig = 0;\n"
-       "}\n"
-       "\n";
+    w << R"(#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+    long long int longlong_arg;
+#else
+    long longlong_arg;
+#endif
+)";
+  w << R"(    char *string_arg;
+    const char *default_string_arg;
+};
+
+/** @brief holds temporary values for multiple options */
+struct generic_list
+{
+  union generic_value arg;
+  char *orig;
+  struct generic_list *next;
+};
+
+/**
+ * @brief add a node at the head of the list
+ */
+static void add_node(struct generic_list **list) {
+  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
+  new_node->next = *list;
+  *list = new_node;
+  new_node->arg.string_arg = 0;
+  new_node->orig = 0;
+}
+
+)";
   if (!multiple_options_all_string)
-    w << "/**\n"
-         " * The passed arg parameter is NOT set to 0 from this function\n"
-         " */\n"
-         "static void\n"
-         "free_multiple_field(unsigned int len, void *arg, char ***orig)\n"
-         "{\n"
-         "  unsigned int i;\n"
-         "  if (arg) {\n"
-         "    for (i = 0; i < len; ++i)\n"
-         "      {\n"
-         "        free_string_field(&((*orig)[i]));\n"
-         "      }\n"
-         "\n"
-         "    free (arg);\n"
-         "    free (*orig);\n"
-         "    *orig = 0;\n"
-         "  }\n"
-         "}\n"
-         "\n";
+    w << R"(/**
+ * The passed arg parameter is NOT set to 0 from this function
+ */
+static void
+free_multiple_field(unsigned int len, void *arg, char ***orig)
+{
+  unsigned int i;
+  if (arg) {
+    for (i = 0; i < len; ++i)
+      {
+        free_string_field(&((*orig)[i]));
+      }
+
+    free (arg);
+    free (*orig);
+    *orig = 0;
+  }
+}
+
+)";
   if (multiple_options_string)
-    w << "static void\n"
-         "free_multiple_string_field(unsigned int len, char ***arg, char ***orig)\n"
-         "{\n"
-         "  unsigned int i;\n"
-         "  if (*arg) {\n"
-         "    for (i = 0; i < len; ++i)\n"
-         "      {\n"
-         "        free_string_field(&((*arg)[i]));\n"
-         "        free_string_field(&((*orig)[i]));\n"
-         "      }\n"
-         "    free_string_field(&((*arg)[0])); /* free default string */\n"
-         "\n"
-         "    free (*arg);\n"
-         "    *arg = 0;\n"
-         "    free (*orig);\n"
-         "    *orig = 0;\n"
-         "  }\n"
-         "}\n"
-         "\n";
+    w << R"(static void
+free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
+{
+  unsigned int i;
+  if (*arg) {
+    for (i = 0; i < len; ++i)
+      {
+        free_string_field(&((*arg)[i]));
+        free_string_field(&((*orig)[i]));
+      }
+    free_string_field(&((*arg)[0])); /* free default string */
+
+    free (*arg);
+    *arg = 0;
+    free (*orig);
+    *orig = 0;
+  }
+}
+
+)";
 }
 
 // The non-option arguments are reset after freeing, so that releasing the
 // same structure twice is harmless.
 void c_source_gen_class::write_release(template_writer &w)
 {
-  w << "static void\n"
-    << field(parser_name) << "_release (struct " << field(args_info) << " *args_info)\n"
-       "{\n";
+  w << R"(static void
+)" << field(parser_name) << "_release (struct " << field(args_info) << R"( *args_info)
+{
+)";
   if (handle_unamed)
     w << "  unsigned int i;";
-  w << "\n"
-       "  ";
+  w << R"(
+  )";
   w.call(this, &c_source_gen_class::generate_free, 2);
-  w << "\n"
-       "  \n";
+  w << R"(
+  
+)";
   if (handle_unamed)
-    w << "  for (i = 0; i < args_info->inputs_num; ++i)\n"
-         "    free (args_info->inputs [i]);\n"
-         "\n"
-         "  if (args_info->inputs_num)\n"
-         "    free (args_info->inputs);\n"
-         "  args_info->inputs = 0;\n"
-         "  args_info->inputs_num = 0;\n"
-         "\n";
-  w << "  clear_given (args_info);\n"
-       "}\n"
-       "\n";
+    w << R"(  for (i = 0; i < args_info->inputs_num; ++i)
+    free (args_info->inputs [i]);
+
+  if (args_info->inputs_num)
+    free (args_info->inputs);
+  args_info->inputs = 0;
+  args_info->inputs_num = 0;
+
+)";
+  w << R"(  clear_given (args_info);
+}
+
+)";
 }
 
 void c_source_gen_class::write_check_possible_values(template_writer &w)
 {
-  w << "/**\n"
-       " * @param val the value to check\n"
-       " * @param values the possible values\n"
-       " * @return the index of the matched value:\n"
-       " * -1 if no value matched,\n"
-       " * -2 if more than one value has matched\n"
-       " */\n"
-       "static int\n"
-       "check_possible_values(const char *val, const char *values[])\n"
-       "{\n"
-       "  int i, found, last;\n"
-       "  size_t len;\n"
-       "\n"
-       "  if (!val)   /* otherwise strlen() crashes below */\n"
-       "    return -1; /* -1 means no argument for the option */\n"
-       "\n"
-       "  found = last = 0;\n"
-       "\n"
-       "  for (i = 0, len = strlen(val); values[i]; ++i)\n"
-       "    {\n"
-       "      if (strncmp(val, values[i], len) == 0)\n"
-       "        {\n"
-       "          ++found;\n"
-       "          last = i;\n"
-       "          if (strlen(values[i]) == len)\n"
-       "            return i; /* exact macth no need to check more */\n"
-       "        }\n"
-       "    }\n"
-       "\n"
-       "  if (found == 1) /* one match: OK */\n"
-       "    return last;\n"
-       "\n"
-       "  return (found ? -2 : -1); /* return many values or none matched */\n"
-       "}\n"
-       "\n";
+  w << R"(/**
+ * @param val the value to check
+ * @param values the possible values
+ * @return the index of the matched value:
+ * -1 if no value matched,
+ * -2 if more than one value has matched
+ */
+static int
+check_possible_values(const char *val, const char *values[])
+{
+  int i, found, last;
+  size_t len;
+
+  if (!val)   /* otherwise strlen() crashes below */
+    return -1; /* -1 means no argument for the option */
+
+  found = last = 0;
+
+  for (i = 0, len = strlen(val); values[i]; ++i)
+    {
+      if (strncmp(val, values[i], len) == 0)
+        {
+          ++found;
+          last = i;
+          if (strlen(values[i]) == len)
+            return i; /* exact macth no need to check more */
+        }
+    }
+
+  if (found == 1) /* one match: OK */
+    return last;
+
+  return (found ? -2 : -1); /* return many values or none matched */
+}
+
+)";
 }
 
 // The saved lines are read back by the configuration-file parser, which
@@ -290,8 +301,8 @@ write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, co
 
 void c_source_gen_class::write_dump_save_free(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << R"( *args_info)
+  w << R"(int
+)" << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << R"( *args_info)
 {
   int error_occurred = 0;
 
@@ -347,19 +358,20 @@ void
 
 void c_source_gen_class::write_strdup_definition(template_writer &w)
 {
-  w << "/** @brief replacement of strdup, which is not standard */\n"
-       "char *\n"
-       "argwright_strdup (const char *s)\n"
-       "{\n"
-       "  char *result = 0;\n"
-       "  if (!s)\n"
-       "    return result;\n"
-       "\n"
-       "  result = (char*)malloc(strlen(s) + 1);\n"
-       "  if (result == (char*)0)\n"
-       "    return (char*)0;\n"
-       "  strcpy(result, s);\n"
-       "  return result;\n"
-       "}\n"
-       "\n";
+  w << R"(/** @brief replacement of strdup, which is not standard */
+char *
+argwright_strdup (const char *s)
+{
+  char *result = 0;
+  if (!s)
+    return result;
+
+  result = (char*)malloc(strlen(s) + 1);
+  if (result == (char*)0)
+    return (char*)0;
+  strcpy(result, s);
+  return result;
+}
+
+)";
 }
