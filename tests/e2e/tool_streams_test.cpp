@@ -21,11 +21,12 @@ extern char **environ;
 
 namespace {
 
-std::vector<char *> argv_of(const std::string &argv0, const std::vector<std::string> &args)
+// The pointers point into words, which must outlive them.
+std::vector<char *> argv_of(const std::vector<std::string> &words)
 {
-  std::vector<char *> argv{const_cast<char *>(argv0.c_str())};
-  for (const std::string &a : args)
-    argv.push_back(const_cast<char *>(a.c_str()));
+  std::vector<char *> argv;
+  for (const std::string &w : words)
+    argv.push_back(const_cast<char *>(w.c_str()));
   argv.push_back(nullptr);
   return argv;
 }
@@ -95,7 +96,9 @@ TEST_P(FullStandardOutput, FailsWithAMessage)
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
   posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
-  std::vector<char *> argv = argv_of("argwright", GetParam().args);
+  std::vector<std::string> words{"argwright"};
+  words.insert(words.end(), GetParam().args.begin(), GetParam().args.end());
+  std::vector<char *> argv = argv_of(words);
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, AW_ARGWRIGHT, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -141,7 +144,8 @@ TEST(TerminalInput, OneEndOfFileKeyEndsTheDescription)
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
   posix_spawn_file_actions_addclose(&actions, master);
-  std::vector<char *> argv = argv_of("argwright", {"--show-version"});
+  const std::vector<std::string> words{"argwright", "--show-version"};
+  std::vector<char *> argv = argv_of(words);
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, AW_ARGWRIGHT, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
