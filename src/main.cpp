@@ -178,9 +178,19 @@ int show_or_generate(CmdlineParserCreator &generator)
   return 0;
 }
 
-} // namespace
+// Everything meant for standard output must have reached it before a
+// success status: a full disk or a closed pipe shows only at the flush.
+int with_stdout_checked(int status)
+{
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+    std::fprintf(stderr, "Error writing standard output\n");
+    return 1;
+  }
+  return status;
+}
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
   const std::string invocation = join_arguments(argc, argv);
   if (cmdline_parser(argc, argv, &args_info) != 0) {
@@ -247,4 +257,11 @@ int main(int argc, char **argv)
   }
   argwright_free();
   return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  return with_stdout_checked(run(argc, argv));
 }

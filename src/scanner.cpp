@@ -76,7 +76,9 @@ scan_mode pushed_mode = scan_mode::normal;
 }
 
 // The whole input is read at once; a description is small and the line-end
-// rule wants to see whole lines anyway.
+// rule wants to see whole lines anyway. A short read means end of input or an
+// error: reading on after it would wait for a second end-of-file keystroke on
+// a terminal.
 void load_input()
 {
   if (!yyin)
@@ -84,8 +86,10 @@ void load_input()
   try {
     char chunk[65536];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, yyin)) > 0)
+    do {
+      got = std::fread(chunk, 1, sizeof chunk, yyin);
       input_text.append(chunk, got);
+    } while (got == sizeof chunk);
   } catch (const std::bad_alloc &) {
     internal_failure("argwright: out of memory for the scanner's input buffer");
   }

@@ -34,8 +34,8 @@ static int config_file_nesting_exceeded = 0;
 // Reads one file (and the files it includes) into the command list.
 void c_source_gen_class::write_configfile_reader(template_writer &w)
 {
-  w << "static int\n"
-       "_" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
+  w << R"(static int
+_)" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
 {
   FILE* file;
   char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
@@ -195,10 +195,10 @@ void c_source_gen_class::write_configfile_reader(template_writer &w)
 
 void c_source_gen_class::write_configfile_entry(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_configfile (\n"
-       "  const char *filename,\n"
-       "                           struct " << field(args_info) << R"( *args_info,
+  w << R"(int
+)" << field(parser_name) << R"(_configfile (
+  const char *filename,
+                           struct )" << field(args_info) << R"( *args_info,
                            int override, int initialize, int check_required)
 {
   struct )" << field(parser_name) << R"(_params params;
@@ -217,10 +217,10 @@ void c_source_gen_class::write_configfile_entry(template_writer &w)
 
 void c_source_gen_class::write_config_file_entry(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_config_file (const char *filename,\n"
-       "                           struct " << field(args_info) << " *args_info,\n"
-       "                           struct " << field(parser_name) << R"(_params *params)
+  w << R"(int
+)" << field(parser_name) << R"(_config_file (const char *filename,
+                           struct )" << field(args_info) << R"( *args_info,
+                           struct )" << field(parser_name) << R"(_params *params)
 {
   int i, result;
   int my_argc = 1;

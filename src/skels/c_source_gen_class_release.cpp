@@ -5,22 +5,24 @@
 
 void c_source_gen_class::write_free_string_field(template_writer &w)
 {
-  w << "static void\n"
-       "free_string_field (char **s)\n"
-       "{\n"
-       "  if (*s)\n"
-       "    {\n"
-       "      free (*s);\n"
-       "      *s = 0;\n"
-       "    }\n"
-       "}\n"
-       "\n";
+  w << R"(static void
+free_string_field (char **s)
+{
+  if (*s)
+    {
+      free (*s);
+      *s = 0;
+    }
+}
+
+)";
 }
 
 void c_source_gen_class::write_value_list(template_writer &w)
 {
-  w << "/** @brief generic value variable */\n"
-       "union generic_value {\n";
+  w << R"(/** @brief generic value variable */
+union generic_value {
+)";
   if (has_arg_int || has_arg_enum)
     w << "    int int_arg;\n";
   if (has_arg_short)
@@ -34,244 +36,342 @@ void c_source_gen_class::write_value_list(template_writer &w)
   if (has_arg_longdouble)
     w << "    long double longdouble_arg;\n";
   if (has_arg_longlong)
-    w << "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n"
-         "    long long int longlong_arg;\n"
-         "#else\n"
-         "    long longlong_arg;\n"
-         "#endif\n";
-  w << "    char *string_arg;\n"
-       "    const char *default_string_arg;\n"
-       "};\n"
-       "\n"
-       "/** @brief holds temporary values for multiple options */\n"
-       "struct generic_list\n"
-       "{\n"
-       "  union generic_value arg;\n"
-       "  char *orig;\n"
-       "  struct generic_list *next;\n"
-       "};\n"
-       "\n"
-       "/**\n"
-       " * @brief add a node at the head of the list\n"
-       " */\n"
-       "static void add_node(struct generic_list **list) {\n"
-       "  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));\n"
-       "  new_node->next = *list;\n"
-       "  *list = new_node;\n"
-       "  new_node->arg.string_arg = 0;\n"
-       "  new_node->orig = 0;\n"
-       "}\n"
-       "\n";
+    w << R"(#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+    long long int longlong_arg;
+#else
+    long longlong_arg;
+#endif
+)";
+  w << R"(    char *string_arg;
+    const char *default_string_arg;
+};
+
+/** @brief holds temporary values for multiple options */
+struct generic_list
+{
+  union generic_value arg;
+  char *orig;
+  struct generic_list *next;
+};
+
+/**
+ * @brief add a node at the head of the list
+ */
+static void add_node(struct generic_list **list) {
+  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
+  new_node->next = *list;
+  *list = new_node;
+  new_node->arg.string_arg = 0;
+  new_node->orig = 0;
+}
+
+)";
   if (!multiple_options_all_string)
-    w << "/**\n"
-         " * The passed arg parameter is NOT set to 0 from this function\n"
-         " */\n"
-         "static void\n"
-         "free_multiple_field(unsigned int len, void *arg, char ***orig)\n"
-         "{\n"
-         "  unsigned int i;\n"
-         "  if (arg) {\n"
-         "    for (i = 0; i < len; ++i)\n"
-         "      {\n"
-         "        free_string_field(&((*orig)[i]));\n"
-         "      }\n"
-         "\n"
-         "    free (arg);\n"
-         "    free (*orig);\n"
-         "    *orig = 0;\n"
-         "  }\n"
-         "}\n"
-         "\n";
+    w << R"(/**
+ * The passed arg parameter is NOT set to 0 from this function
+ */
+static void
+free_multiple_field(unsigned int len, void *arg, char ***orig)
+{
+  unsigned int i;
+  if (arg) {
+    for (i = 0; i < len; ++i)
+      {
+        free_string_field(&((*orig)[i]));
+      }
+
+    free (arg);
+    free (*orig);
+    *orig = 0;
+  }
+}
+
+)";
   if (multiple_options_string)
-    w << "static void\n"
-         "free_multiple_string_field(unsigned int len, char ***arg, char ***orig)\n"
-         "{\n"
-         "  unsigned int i;\n"
-         "  if (*arg) {\n"
-         "    for (i = 0; i < len; ++i)\n"
-         "      {\n"
-         "        free_string_field(&((*arg)[i]));\n"
-         "        free_string_field(&((*orig)[i]));\n"
-         "      }\n"
-         "    free_string_field(&((*arg)[0])); /* free default string */\n"
-         "\n"
-         "    free (*arg);\n"
-         "    *arg = 0;\n"
-         "    free (*orig);\n"
-         "    *orig = 0;\n"
-         "  }\n"
-         "}\n"
-         "\n";
+    w << R"(static void
+free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
+{
+  unsigned int i;
+  if (*arg) {
+    for (i = 0; i < len; ++i)
+      {
+        free_string_field(&((*arg)[i]));
+        free_string_field(&((*orig)[i]));
+      }
+    free_string_field(&((*arg)[0])); /* free default string */
+
+    free (*arg);
+    *arg = 0;
+    free (*orig);
+    *orig = 0;
+  }
+}
+
+)";
 }
 
 // The non-option arguments are reset after freeing, so that releasing the
 // same structure twice is harmless.
 void c_source_gen_class::write_release(template_writer &w)
 {
-  w << "static void\n"
-    << field(parser_name) << "_release (struct " << field(args_info) << " *args_info)\n"
-       "{\n";
+  w << R"(static void
+)" << field(parser_name) << "_release (struct " << field(args_info) << R"( *args_info)
+{
+)";
   if (handle_unamed)
     w << "  unsigned int i;";
-  w << "\n"
-       "  ";
+  w << R"(
+  )";
   w.call(this, &c_source_gen_class::generate_free, 2);
-  w << "\n"
-       "  \n";
+  w << R"(
+  
+)";
   if (handle_unamed)
-    w << "  for (i = 0; i < args_info->inputs_num; ++i)\n"
-         "    free (args_info->inputs [i]);\n"
-         "\n"
-         "  if (args_info->inputs_num)\n"
-         "    free (args_info->inputs);\n"
-         "  args_info->inputs = 0;\n"
-         "  args_info->inputs_num = 0;\n"
-         "\n";
-  w << "  clear_given (args_info);\n"
-       "}\n"
-       "\n";
+    w << R"(  for (i = 0; i < args_info->inputs_num; ++i)
+    free (args_info->inputs [i]);
+
+  if (args_info->inputs_num)
+    free (args_info->inputs);
+  args_info->inputs = 0;
+  args_info->inputs_num = 0;
+
+)";
+  w << R"(  clear_given (args_info);
+}
+
+)";
 }
 
 void c_source_gen_class::write_check_possible_values(template_writer &w)
 {
-  w << "/**\n"
-       " * @param val the value to check\n"
-       " * @param values the possible values\n"
-       " * @return the index of the matched value:\n"
-       " * -1 if no value matched,\n"
-       " * -2 if more than one value has matched\n"
-       " */\n"
-       "static int\n"
-       "check_possible_values(const char *val, const char *values[])\n"
-       "{\n"
-       "  int i, found, last;\n"
-       "  size_t len;\n"
-       "\n"
-       "  if (!val)   /* otherwise strlen() crashes below */\n"
-       "    return -1; /* -1 means no argument for the option */\n"
-       "\n"
-       "  found = last = 0;\n"
-       "\n"
-       "  for (i = 0, len = strlen(val); values[i]; ++i)\n"
-       "    {\n"
-       "      if (strncmp(val, values[i], len) == 0)\n"
-       "        {\n"
-       "          ++found;\n"
-       "          last = i;\n"
-       "          if (strlen(values[i]) == len)\n"
-       "            return i; /* exact macth no need to check more */\n"
-       "        }\n"
-       "    }\n"
-       "\n"
-       "  if (found == 1) /* one match: OK */\n"
-       "    return last;\n"
-       "\n"
-       "  return (found ? -2 : -1); /* return many values or none matched */\n"
-       "}\n"
-       "\n";
+  w << R"(/**
+ * @param val the value to check
+ * @param values the possible values
+ * @return the index of the matched value:
+ * -1 if no value matched,
+ * -2 if more than one value has matched
+ */
+static int
+check_possible_values(const char *val, const char *values[])
+{
+  int i, found, last;
+  size_t len;
+
+  if (!val)   /* otherwise strlen() crashes below */
+    return -1; /* -1 means no argument for the option */
+
+  found = last = 0;
+
+  for (i = 0, len = strlen(val); values[i]; ++i)
+    {
+      if (strncmp(val, values[i], len) == 0)
+        {
+          ++found;
+          last = i;
+          if (strlen(values[i]) == len)
+            return i; /* exact macth no need to check more */
+        }
+    }
+
+  if (found == 1) /* one match: OK */
+    return last;
+
+  return (found ? -2 : -1); /* return many values or none matched */
 }
 
+)";
+}
+
+// The saved lines are read back by the configuration-file parser, which
+// knows no escapes inside quotes, takes a one-letter name for a short option
+// and splits the values of a multiple option at unescaped commas. A value that
+// no line can carry is reported instead of being saved wrong.
 void c_source_gen_class::write_into_file_functions(template_writer &w)
 {
-  w << "static void\n"
-       "write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])\n"
-       "{\n";
+  w << R"(#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+
+/**
+ * @brief write one occurrence of an option as a configuration-file line
+ * that reads back as the same option with the same value
+ * @param escape_commas whether the value is one of a multiple option
+ * @return 0, or 1 (after a message) when no line can carry it
+ */
+static int
+write_config_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int escape_commas)
+{
+  const char *problem = 0;
+  const char *accepted = 0;
+  int one_letter = (strlen (opt) == 1);
+  char quote = '"';
+  size_t length, i;
+
+)";
   if (check_possible_values)
-    w << "  int found = -1;\n"
-         "  if (arg) {\n"
-         "    if (values) {\n"
-         "      found = check_possible_values(arg, values);\n"
-         "    }\n"
-         "    if (found >= 0)\n"
-         "      fprintf(outfile, \"%s=\\\"%s\\\" # %s\\n\", opt, arg, values[found]);\n"
-         "    else\n"
-         "      fprintf(outfile, \"%s=\\\"%s\\\"\\n\", opt, arg);\n"
-         "  } else {\n"
-         "    fprintf(outfile, \"%s\\n\", opt);\n"
-         "  }\n";
+    w << R"(  if (arg && values)
+    {
+      int found = check_possible_values(arg, values);
+      if (found >= 0)
+        accepted = values[found];
+    }
+)";
   else
-    w << "  FIX_UNUSED (values);\n"
-         "  if (arg) {\n"
-         "    fprintf(outfile, \"%s=\\\"%s\\\"\\n\", opt, arg);\n"
-         "  } else {\n"
-         "    fprintf(outfile, \"%s\\n\", opt);\n"
-         "  }\n";
-  w << "}\n"
-       "\n";
+    w << "  FIX_UNUSED (values);\n";
+  w << R"(
+  /* "-" with "x=v" behind it is read back as --x=v, plain x as -x */
+  length = strlen (opt) + (one_letter ? 2 : 0);
+  if (!*opt || opt[strcspn (opt, " \t\r\n=")] || *opt == '#' || !strcmp (opt, "include"))
+    problem = "its name cannot be read back from a configuration file";
+  else if (arg)
+    {
+      length += strlen (arg) + 3;
+      for (i = 0; escape_commas && arg[i]; ++i)
+        length += (arg[i] == ',');
+      if (strchr (arg, '\n'))
+        problem = "its value holds a line break";
+      else if (strchr (arg, '"') && strchr (arg, '\''))
+        problem = "its value holds both quote characters";
+      else if (strchr (arg, '"'))
+        quote = '\'';
+      /* a plain word needs no quotes where they would make the line too long */
+      if (length > CONFIG_FILE_LINE_SIZE - 2 && *arg && !arg[strcspn (arg, " \t\r\n#'\"")])
+        {
+          quote = 0;
+          length -= 2;
+        }
+    }
+  if (!problem && length > CONFIG_FILE_LINE_SIZE - 2)
+    problem = "its line would be too long for a configuration file";
+  if (problem)
+    {
+      fprintf (stderr, "%s: cannot save option '--%s': %s\n", )"
+    << field(package_var_name) << R"(, opt, problem);
+      return 1;
+    }
+  /* the comment only names the accepted value: left out where it does not fit */
+  if (accepted && (strchr (accepted, '\n') || length + 3 + strlen (accepted) > CONFIG_FILE_LINE_SIZE - 2))
+    accepted = 0;
+
+  if (one_letter)
+    fputs ("- ", outfile);
+  if (one_letter && arg && quote)
+    fputc (quote, outfile);
+  fputs (opt, outfile);
+  if (arg)
+    {
+      fputc ('=', outfile);
+      if (!one_letter && quote)
+        fputc (quote, outfile);
+      for (i = 0; arg[i]; ++i)
+        {
+          if (escape_commas && arg[i] == ',')
+            fputc ('\\', outfile);
+          fputc (arg[i], outfile);
+        }
+      if (quote)
+        fputc (quote, outfile);
+    }
+  if (accepted)
+    fprintf (outfile, " # %s", accepted);
+  fputc ('\n', outfile);
+  return 0;
+}
+
+static int
+write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+{
+  return write_config_line (outfile, opt, arg, values, 0);
+}
+
+)";
   if (multiple_options)
-    w << "static void\n"
-         "write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])\n"
-         "{\n"
-         "  int i;\n"
-         "\n"
-         "  for (i = 0; i < len; ++i)\n"
-         "    write_into_file(outfile, opt, (arg ? arg[i] : 0), values);\n"
-         "}\n"
-         "\n";
+    w << R"(static int
+write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+{
+  int i, error_occurred = 0;
+
+  for (i = 0; i < len; ++i)
+    error_occurred |= write_config_line (outfile, opt, (arg ? arg[i] : 0), values, 1);
+  return error_occurred;
+}
+
+)";
 }
 
 void c_source_gen_class::write_dump_save_free(template_writer &w)
 {
-  w << "int\n"
-    << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  if (!outfile)\n"
-       "    {\n"
-       "      fprintf (stderr, \"%s: cannot dump options to stream\\n\", " << field(package_var_name) << ");\n"
-       "      return EXIT_FAILURE;\n"
-       "    }\n"
-       "\n"
-       "  ";
+  w << R"(int
+)" << field(parser_name) << "_dump(FILE *outfile, struct " << field(args_info) << R"( *args_info)
+{
+  int error_occurred = 0;
+
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", )" << field(package_var_name) << R"();
+      return EXIT_FAILURE;
+    }
+
+  )";
   w.call(this, &c_source_gen_class::generate_file_save_loop, 2);
-  w << "\n"
-       "\n"
-       "  return EXIT_SUCCESS;\n"
-       "}\n"
-       "\n"
-       "int\n"
-    << field(parser_name) << "_file_save(const char *filename, struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  FILE *outfile;\n"
-       "  int i = 0;\n"
-       "\n"
-       "  outfile = fopen(filename, \"w\");\n"
-       "\n"
-       "  if (!outfile)\n"
-       "    {\n"
-       "      fprintf (stderr, \"%s: cannot open file for writing: %s\\n\", " << field(package_var_name)
-    << ", filename);\n"
-       "      return EXIT_FAILURE;\n"
-       "    }\n"
-       "\n"
-       "  i = " << field(parser_name) << "_dump(outfile, args_info);\n"
-       "  fclose (outfile);\n"
-       "\n"
-       "  return i;\n"
-       "}\n"
-       "\n"
-       "void\n"
-    << field(parser_name) << "_free (struct " << field(args_info) << " *args_info)\n"
-       "{\n"
-       "  " << field(parser_name) << "_release (args_info);\n"
-       "}\n"
-       "\n";
+  w << R"(
+
+  return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+int
+)" << field(parser_name) << "_file_save(const char *filename, struct " << field(args_info) << R"( *args_info)
+{
+  FILE *outfile;
+  int i = 0, write_failed;
+
+  outfile = fopen(filename, "w");
+
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot open file for writing: %s\n", )" << field(package_var_name)
+    << R"(, filename);
+      return EXIT_FAILURE;
+    }
+
+  i = )" << field(parser_name) << R"(_dump(outfile, args_info);
+  /* a full disk may show only in the error indicator or when closing */
+  write_failed = ferror (outfile);
+  if (fclose (outfile) != 0 || write_failed)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", )" << field(package_var_name)
+    << R"(, filename);
+      i = EXIT_FAILURE;
+    }
+
+  return i;
+}
+
+void
+)" << field(parser_name) << "_free (struct " << field(args_info) << R"( *args_info)
+{
+  )" << field(parser_name) << R"(_release (args_info);
+}
+
+)";
 }
 
 void c_source_gen_class::write_strdup_definition(template_writer &w)
 {
-  w << "/** @brief replacement of strdup, which is not standard */\n"
-       "char *\n"
-       "argwright_strdup (const char *s)\n"
-       "{\n"
-       "  char *result = 0;\n"
-       "  if (!s)\n"
-       "    return result;\n"
-       "\n"
-       "  result = (char*)malloc(strlen(s) + 1);\n"
-       "  if (result == (char*)0)\n"
-       "    return (char*)0;\n"
-       "  strcpy(result, s);\n"
-       "  return result;\n"
-       "}\n"
-       "\n";
+  w << R"(/** @brief replacement of strdup, which is not standard */
+char *
+argwright_strdup (const char *s)
+{
+  char *result = 0;
+  if (!s)
+    return result;
+
+  result = (char*)malloc(strlen(s) + 1);
+  if (result == (char*)0)
+    return (char*)0;
+  strcpy(result, s);
+  return result;
+}
+
+)";
 }

@@ -4,7 +4,7 @@ void file_save_gen_class::generate_file_save(std::ostream &stream, unsigned int 
 {
   template_writer w(stream, indent);
   w << "if (args_info->" << field(given) << ")\n";
-  w << "  write_into_file(outfile, \"" << field(opt_name) << "\", ";
+  w << "  error_occurred |= write_into_file(outfile, \"" << field(opt_name) << "\", ";
   if (arg.empty())
     w << "0, 0 ";
   else

@@ -1,4 +1,5 @@
-// Saves one multiple option into the dump stream.
+// Saves each occurrence of one multiple option into the dump stream; a line
+// that cannot be written sets the dump's error_occurred.
 #ifndef ARGWRIGHT_FILE_SAVE_MULTIPLE_GEN_CLASS_H
 #define ARGWRIGHT_FILE_SAVE_MULTIPLE_GEN_CLASS_H
 

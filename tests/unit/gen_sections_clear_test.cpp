@@ -190,19 +190,19 @@ TEST(GenFileSaveLoop, SaveStatementsByKind)
 
   EXPECT_EQ(section_text(gen, &section_probe::generate_file_save_loop, 2),
             lines({"if (args_info->verbose_given)",
-                   "    write_into_file(outfile, \"verbose\", 0, 0 );",
+                   "    error_occurred |= write_into_file(outfile, \"verbose\", 0, 0 );",
                    "  if (args_info->quiet_given)",
-                   "    write_into_file(outfile, \"quiet\", 0, 0 );",
+                   "    error_occurred |= write_into_file(outfile, \"quiet\", 0, 0 );",
                    "  if (args_info->color_given)",
-                   "    write_into_file(outfile, \"color\", args_info->color_orig, "
+                   "    error_occurred |= write_into_file(outfile, \"color\", args_info->color_orig, "
                    "cmdline_parser_color_values);",
                    "  if (args_info->depth_given)",
-                   "    write_into_file(outfile, \"depth\", args_info->depth_orig, 0);",
-                   "  write_multiple_into_file(outfile, args_info->nums_given, \"nums\", "
+                   "    error_occurred |= write_into_file(outfile, \"depth\", args_info->depth_orig, 0);",
+                   "  error_occurred |= write_multiple_into_file(outfile, args_info->nums_given, \"nums\", "
                    "args_info->nums_orig, 0);",
-                   "  write_multiple_into_file(outfile, args_info->tags_given, \"tags\", "
+                   "  error_occurred |= write_multiple_into_file(outfile, args_info->tags_given, \"tags\", "
                    "args_info->tags_orig, cmdline_parser_tags_values);",
-                   "  write_multiple_into_file(outfile, args_info->more_given, \"more\", 0, 0);",
+                   "  error_occurred |= write_multiple_into_file(outfile, args_info->more_given, \"more\", 0, 0);",
                    "  "}));
 }
 

@@ -53,8 +53,8 @@ const char *const prelude =
     "int check_multiple_option_occurrences(const char *prog_name, unsigned int option_given,\n"
     "  unsigned int min, unsigned int max, const char *option_desc);\n"
     "int check_modes(int given1[], const char *options1[], int given2[], const char *options2[]);\n"
-    "void write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[]);\n"
-    "void write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[]);\n";
+    "int write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[]);\n"
+    "int write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[]);\n";
 
 // On failure the compiler's messages are left in `diagnostics`.
 bool compiles_as_c(const std::string &name, const std::string &source, std::string &diagnostics)
@@ -151,7 +151,7 @@ void write_reset_group(std::ostream &out)
 
 void write_dump(std::ostream &out)
 {
-  out << "int dump(FILE *outfile, struct argwright_args_info *args_info)\n{\n  ";
+  out << "int dump(FILE *outfile, struct argwright_args_info *args_info)\n{\n  int error_occurred = 0;\n  ";
   file_save_gen_class save;
   save.set_arg("name_orig");
   save.set_given("name_given");
@@ -173,7 +173,7 @@ void write_dump(std::ostream &out)
   save_multiple.set_opt_name("bar");
   save_multiple.set_opt_var("bar");
   save_multiple.generate_file_save_multiple(out, 2);
-  out << "return 0;\n}\n";
+  out << "return error_occurred;\n}\n";
 }
 
 void write_help(std::ostream &out)

@@ -19,11 +19,11 @@ TEST(FileSave, PassesTheTextAndValuesOnlyForAnArgument)
     unsigned int indent;
     const char *expected;
   } cases[] = {
-    {"", 0, "if (args_info->foo_given)\n  write_into_file(outfile, \"foo\", 0, 0 );\n"},
+    {"", 0, "if (args_info->foo_given)\n  error_occurred |= write_into_file(outfile, \"foo\", 0, 0 );\n"},
     {"foo_orig", 0,
-     "if (args_info->foo_given)\n  write_into_file(outfile, \"foo\", args_info->foo_orig, cmdline_parser_foo_values);\n"},
+     "if (args_info->foo_given)\n  error_occurred |= write_into_file(outfile, \"foo\", args_info->foo_orig, cmdline_parser_foo_values);\n"},
     {"foo_orig", 2,
-     "if (args_info->foo_given)\n    write_into_file(outfile, \"foo\", args_info->foo_orig, cmdline_parser_foo_values);\n  "},
+     "if (args_info->foo_given)\n    error_occurred |= write_into_file(outfile, \"foo\", args_info->foo_orig, cmdline_parser_foo_values);\n  "},
   };
   for (const auto &c : cases) {
     file_save_gen_class t;
@@ -44,9 +44,9 @@ TEST(FileSaveMultiple, PassesZeroForTextAndValuesWithoutArgument)
     unsigned int indent;
     const char *expected;
   } cases[] = {
-    {true, 0, "write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", args_info->foo_bar_orig, 0);\n"},
-    {false, 0, "write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", 0, 0);\n"},
-    {true, 2, "write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", args_info->foo_bar_orig, 0);\n  "},
+    {true, 0, "error_occurred |= write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", args_info->foo_bar_orig, 0);\n"},
+    {false, 0, "error_occurred |= write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", 0, 0);\n"},
+    {true, 2, "error_occurred |= write_multiple_into_file(outfile, args_info->foo_bar_given, \"foo-bar\", args_info->foo_bar_orig, 0);\n  "},
   };
   for (const auto &c : cases) {
     file_save_multiple_gen_class t;

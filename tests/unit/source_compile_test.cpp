@@ -157,12 +157,12 @@ private:
   }
   void generate_file_save_loop(std::ostream &s, unsigned int indent) override
   {
-    lines(s, indent, "if (args_info->help_given)\n  write_into_file(outfile, \"help\", 0, 0 );\n"
-                     "if (args_info->version_given)\n  write_into_file(outfile, \"version\", 0, 0 );\n"
-                     "if (args_info->name_given)\n  write_into_file(outfile, \"name\", args_info->name_orig, 0);\n"
-                     "if (args_info->verbose_given)\n  write_into_file(outfile, \"verbose\", 0, 0 );\n"
+    lines(s, indent, "if (args_info->help_given)\n  error_occurred |= write_into_file(outfile, \"help\", 0, 0 );\n"
+                     "if (args_info->version_given)\n  error_occurred |= write_into_file(outfile, \"version\", 0, 0 );\n"
+                     "if (args_info->name_given)\n  error_occurred |= write_into_file(outfile, \"name\", args_info->name_orig, 0);\n"
+                     "if (args_info->verbose_given)\n  error_occurred |= write_into_file(outfile, \"verbose\", 0, 0 );\n"
                      "if (args_info->color_given)\n"
-                     "  write_into_file(outfile, \"color\", args_info->color_orig, cmdline_parser_color_values);\n");
+                     "  error_occurred |= write_into_file(outfile, \"color\", args_info->color_orig, cmdline_parser_color_values);\n");
   }
   void generate_free(std::ostream &s, unsigned int indent) override
   {
