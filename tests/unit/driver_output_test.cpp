@@ -1,7 +1,7 @@
 // The driver's output functions and the copyright notice template.
 #include "build_settings.h"
 #include "copyright_gen_class.h"
-#include "model_driver_output.h"
+#include "driver_output.h"
 
 #include <gtest/gtest.h>
 
