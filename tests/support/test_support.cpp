@@ -245,4 +245,20 @@ std::string test_name(std::string text)
   return text;
 }
 
+std::string numbered_name(std::size_t index, const std::string &about)
+{
+  std::string name = std::to_string(index) + "_";
+  for (char c : about) {
+    if (name.size() >= 40)
+      break;
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += c;
+    else if (name.back() != '_')
+      name += '_';
+  }
+  while (name.back() == '_')
+    name.pop_back();
+  return name;
+}
+
 } // namespace test_support

@@ -86,6 +86,17 @@ template <class Case> std::string case_name(const ::testing::TestParamInfo<Case>
   return test_name(info.param.name);
 }
 
+// A name for a case that has none: its number in the table, then the start
+// of what it is about, as a test name ("3_a_nb").
+std::string numbered_name(std::size_t index, const std::string &about);
+
+// Name generator for suites whose case type has an `about(const Case &)`
+// beside it, the text that names the case.
+template <class Case> std::string numbered_case_name(const ::testing::TestParamInfo<Case> &info)
+{
+  return numbered_name(info.index, about(info.param));
+}
+
 } // namespace test_support
 
 #endif
