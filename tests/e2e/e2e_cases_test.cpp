@@ -3,6 +3,7 @@
 #include "case_file.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -173,7 +174,7 @@ TEST_P(ParserSuite, Runs)
     // The suite's files/ (configuration files, for instance) are copied into
     // the work directory, where the program runs.
     if (exists(dir + "/files"))
-      std::system(("cp -R " + shell_quote(dir + "/files") + "/. " + shell_quote(work)).c_str());
+      std::filesystem::copy(dir + "/files", work, std::filesystem::copy_options::recursive);
     const std::string failure = build_suite(suite, v, work);
     ASSERT_TRUE(failure.empty()) << v.name << ": " << failure;
     for (const e2e_case &c : read_case_file(dir + "/runs.cases", suite)) {

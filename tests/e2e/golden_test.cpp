@@ -5,6 +5,7 @@
 #include "case_file.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,8 +116,8 @@ TEST_P(Golden, OutputUnchanged)
   const std::string golden = std::string(AW_E2E_DIR) + "/golden/" + c.input.name + "/" + c.variant.name;
   const bool update = std::getenv("AW_UPDATE_GOLDEN") != nullptr;
   if (update) {
-    const std::string fresh = "rm -rf " + shell_quote(golden) + " && mkdir -p " + shell_quote(golden);
-    ASSERT_EQ(std::system(fresh.c_str()), 0);
+    remove_dir(golden);
+    ASSERT_TRUE(std::filesystem::create_directories(golden)) << golden;
   }
   std::vector<std::string> produced;
   for (const std::string &f : list_dir(work))
