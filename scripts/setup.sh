@@ -12,6 +12,10 @@ command -v clang >/dev/null || need+=(clang)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ ${#need[@]} -eq 0 ] && exit 0
 
+if ! command -v apt-get >/dev/null; then
+  echo "setup: ${need[*]} missing and no apt-get to install them; install them first" >&2
+  exit 1
+fi
 echo "setup: installing ${need[*]}"
 # env passes the setting through sudo, which resets the environment.
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
