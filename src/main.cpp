@@ -4,7 +4,7 @@
 #include "copyright_gen_class.h"
 #include "generator.h"
 #include "model.h"
-#include "model_driver_output.h"
+#include "driver_output.h"
 #include "own_cmdline.h"
 #include "parser.h"
 

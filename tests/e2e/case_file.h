@@ -23,6 +23,8 @@
 #ifndef ARGWRIGHT_E2E_CASE_FILE_H
 #define ARGWRIGHT_E2E_CASE_FILE_H
 
+#include "test_support.h"
+
 #include <ostream>
 #include <string>
 #include <utility>
@@ -48,32 +50,10 @@ inline void PrintTo(const e2e_case &c, std::ostream *os) { *os << c.suite << ": 
 
 std::vector<e2e_case> read_case_file(const std::string &path, const std::string &suite);
 std::vector<std::string> split_words(const std::string &line);
-std::string read_file(const std::string &path);
-void write_file(const std::string &path, const std::string &text);
-
-struct run_result {
-  int status = -1;   // exit status, or 128 + signal
-  std::string out, err;
-};
-
-// Runs program with argv[0] = argv0 and the arguments in cwd, with standard
-// input from stdin_path (or /dev/null), capturing both outputs; a run longer
-// than the timeout is killed. The child inherits the environment unless one is
-// given.
-run_result run_program(const std::string &program, const std::string &argv0,
-                       const std::vector<std::string> &args, const std::string &cwd,
-                       const std::string &stdin_path, unsigned timeout_seconds = 20,
-                       const std::vector<std::string> *environment = nullptr);
 
 // Checks one case's results in a build variant ("" for the tool itself);
 // returns a description of every difference.
-std::string compare_case(const e2e_case &c, const run_result &r, const std::string &work,
-                         const std::string &variant = "");
-
-// Whether CMake found clang, which builds the sanitizer runs.
-bool clang_found();
-
-std::string make_work_dir(const std::string &name);
-std::string shell_quote(const std::string &word);
+std::string compare_case(const e2e_case &c, const test_support::run_result &r,
+                         const std::string &work, const std::string &variant = "");
 
 #endif

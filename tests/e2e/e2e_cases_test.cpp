@@ -2,66 +2,21 @@
 // parsers/<suite>/runs.cases against programs built from generated parsers.
 #include "case_file.h"
 
-#include <dirent.h>
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
+
+using namespace test_support;
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ToolCase);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ParserSuite);
 
-std::vector<std::string> list_dir(const std::string &dir)
+std::string case_test_name(const e2e_case &c)
 {
-  std::vector<std::string> names;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.')
-        names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-bool ends_with(const std::string &text, const std::string &end)
-{
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-bool exists(const std::string &path)
-{
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-std::string replace_all(std::string s, const std::string &from, const std::string &to)
-{
-  for (std::string::size_type p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size())
-    s.replace(p, from.size(), to);
-  return s;
-}
-
-std::vector<std::string> expand(const std::vector<std::string> &args, const e2e_case &c,
-                                const std::string &work)
-{
-  std::vector<std::string> out;
-  for (const std::string &a : args)
-    out.push_back(replace_all(replace_all(a, "{dir}", c.dir), "{work}", work));
-  return out;
-}
-
-std::string test_name(const e2e_case &c)
-{
-  std::string n = c.suite + "_" + c.name;
-  for (char &ch : n)
-    if (!isalnum(static_cast<unsigned char>(ch)))
-      ch = '_';
-  return n;
+  return test_name(c.suite + "_" + c.name);
 }
 
 std::string stdin_path(const e2e_case &c)
@@ -89,15 +44,15 @@ class ToolCase : public ::testing::TestWithParam<e2e_case> {};
 TEST_P(ToolCase, Runs)
 {
   const e2e_case &c = GetParam();
-  std::string work = make_work_dir("tool/" + test_name(c));
-  run_result r = run_program(AW_ARGWRIGHT, "argwright", expand(c.args, c, work), work,
+  std::string work = make_work_dir("tool/" + case_test_name(c));
+  run_result r = run_program(AW_ARGWRIGHT, "argwright", expand_places(c.args, c.dir, work), work,
                              stdin_path(c));
   std::string diffs = compare_case(c, r, work);
   EXPECT_TRUE(diffs.empty()) << c.source << "\n" << diffs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tool, ToolCase, ::testing::ValuesIn(tool_cases()),
-                         [](const ::testing::TestParamInfo<e2e_case> &i) { return test_name(i.param); });
+                         [](const ::testing::TestParamInfo<e2e_case> &i) { return case_test_name(i.param); });
 
 // ---- generated parsers ----
 
@@ -110,9 +65,9 @@ std::vector<compiler> compilers()
 {
   std::vector<compiler> list;
   const std::string strict = " -std=c99 -Wall -Wextra -Werror -g";
-  list.push_back({"cc", std::string(AW_CC) + strict});
+  list.push_back({"cc", c_compiler() + strict});
   if (clang_found())
-    list.push_back({"clang-asan", std::string(AW_CLANG) + strict +
+    list.push_back({"clang-asan", clang_compiler() + strict +
                                       " -fsanitize=address,undefined -fno-sanitize-recover=undefined"
                                       " -fno-omit-frame-pointer"});
   return list;
@@ -153,7 +108,7 @@ std::string generate_parser(const std::string &dir, const std::string &descripti
   std::vector<std::string> args = {"-i", dir + "/" + description};
   if (exists(dir + "/" + args_file))
     for (const std::string &w : split_words(read_file(dir + "/" + args_file)))
-      args.push_back(replace_all(w, "{dir}", dir));
+      args.push_back(expand_places(w, dir, work));
   args.insert(args.end(), v.args.begin(), v.args.end());
   run_result r = run_program(AW_ARGWRIGHT, "argwright", args, work, "");
   if (r.status != 0)
@@ -181,19 +136,17 @@ std::string build_suite(const std::string &suite, const variant &v, const std::s
     if (ends_with(f, ".c"))
       sources += " " + shell_quote(work + "/" + f);
   for (const compiler &cc : compilers()) {
-    std::string log = work + "/build-" + cc.name + ".log";
-    std::string cmd = "cd " + shell_quote(work) + " && " + cc.command + " -I. -o prog-" + cc.name +
-                      " " + sources + " > " + shell_quote(log) + " 2>&1";
-    if (std::system(cmd.c_str()) != 0)
-      return cc.name + " failed:\n" + cmd + "\n" + read_file(log);
+    const std::string failure = compile(cc.command, "-I. -o prog-" + cc.name + " " + sources, work);
+    if (!failure.empty())
+      return cc.name + " failed:\n" + failure;
   }
   for (const std::string &h : list_dir(work)) {
     if (!ends_with(h, ".h"))
       continue;
-    std::string cmd = "cd " + shell_quote(work) + " && " + std::string(AW_CXX) +
-                      " -Wall -Wextra -Werror -fsyntax-only -x c++ " + h + " > cxx.log 2>&1";
-    if (std::system(cmd.c_str()) != 0)
-      return "header " + h + " does not compile as C++:\n" + read_file(work + "/cxx.log");
+    const std::string failure =
+        compile(cxx_compiler(), "-Wall -Wextra -Werror -fsyntax-only -x c++ " + shell_quote(h), work);
+    if (!failure.empty())
+      return "header " + h + " does not compile as C++:\n" + failure;
   }
   return "";
 }
@@ -221,12 +174,12 @@ TEST_P(ParserSuite, Runs)
     // The suite's files/ (configuration files, for instance) are copied into
     // the work directory, where the program runs.
     if (exists(dir + "/files"))
-      std::system(("cp -R " + shell_quote(dir + "/files") + "/. " + shell_quote(work)).c_str());
+      std::filesystem::copy(dir + "/files", work, std::filesystem::copy_options::recursive);
     const std::string failure = build_suite(suite, v, work);
     ASSERT_TRUE(failure.empty()) << v.name << ": " << failure;
     for (const e2e_case &c : read_case_file(dir + "/runs.cases", suite)) {
       for (const compiler &cc : compilers()) {
-        run_result r = run_program(work + "/prog-" + cc.name, "prog", expand(c.args, c, work), work,
+        run_result r = run_program(work + "/prog-" + cc.name, "prog", expand_places(c.args, c.dir, work), work,
                                    stdin_path(c));
         std::string diffs = compare_case(c, r, work, v.name);
         EXPECT_TRUE(diffs.empty())
@@ -238,11 +191,7 @@ TEST_P(ParserSuite, Runs)
 
 INSTANTIATE_TEST_SUITE_P(Parser, ParserSuite, ::testing::ValuesIn(parser_suites()),
                          [](const ::testing::TestParamInfo<std::string> &i) {
-                           std::string n = i.param;
-                           for (char &ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch)))
-                               ch = '_';
-                           return n;
+                           return test_name(i.param);
                          });
 
 } // namespace

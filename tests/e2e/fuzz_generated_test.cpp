@@ -1,10 +1,10 @@
 // Fuzz loops for generated code: the parser of a description with every kind
-// of option (fuzz/rich.awd) is built with sanitizers when clang is there and
+// of option (fuzz/rich.awd), built with sanitizers when clang is there, is
 // run on thousands of random command lines, strings and configuration files.
 // Every run must end with status 0 or 1, without a signal and without a
 // sanitizer report. Seeds are fixed, so a failure repeats; its input is
 // printed (argv words shell-quoted, configuration files kept on disk).
-#include "case_file.h"
+#include "test_support.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -23,66 +23,43 @@ extern char **environ;
 
 namespace {
 
-// ---- building ----
+using namespace test_support;
 
-std::string compile_command()
-{
-  if (clang_found())
-    return std::string(AW_CLANG) + " -std=c99 -g -O1 -fsanitize=address,undefined"
-                                   " -fno-sanitize-recover=undefined -fno-omit-frame-pointer";
-  return std::string(AW_CC) + " -std=c99 -g -O1";
-}
+// ---- the programs ----
 
+// The build makes the three programs once (tests/CMakeLists.txt): the rich
+// parser generated with --unamed-opts --conf-parser --string-parser, with
+// the platform's scanner or the embedded one, linked with a driver from
+// fuzz/, under the sanitizers when clang is there.
 struct built_program {
   std::string work;     // where it runs and keeps its inputs
-  std::string program;  // empty when the build failed
+  std::string program;  // empty when the build did not make it
   std::string failure;
 };
 
-// Generates the rich parser with the given extra tool arguments and links it
-// with a driver from fuzz/.
-built_program build(const std::string &name, const std::vector<std::string> &extra,
-                    const std::string &driver)
+// Each test runs in a directory of its own (tests may run in parallel
+// processes).
+built_program program_for_test(const std::string &name)
 {
   built_program b;
-  b.work = make_work_dir("fuzz/" + name);
-  const std::string fuzz_dir = std::string(AW_E2E_DIR) + "/fuzz";
-  std::vector<std::string> args = {"-i", fuzz_dir + "/rich.awd", "--unamed-opts", "--conf-parser",
-                                   "--string-parser"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  run_result gen = run_program(AW_ARGWRIGHT, "argwright", args, b.work, "");
-  if (gen.status != 0) {
-    b.failure = "argwright failed (" + std::to_string(gen.status) + "):\n" + gen.err;
-    return b;
-  }
-  const std::string cmd = "cd " + shell_quote(b.work) + " && " + compile_command() +
-                          " -I. -o prog " + shell_quote(fuzz_dir + "/" + driver) +
-                          " cmdline.c > build.log 2>&1";
-  if (std::system(cmd.c_str()) != 0) {
-    b.failure = cmd + "\n" + read_file(b.work + "/build.log");
-    return b;
-  }
-  b.program = b.work + "/prog";
-  return b;
-}
-
-// Each test builds into a directory of its own (tests may run in parallel
-// processes).
-built_program build_for_test(const std::string &variant, const std::vector<std::string> &extra,
-                             const std::string &driver)
-{
   const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  return build(test + "/" + variant, extra, driver);
+  b.work = make_work_dir("fuzz/" + test + "/" + name);
+  const std::string program = std::string(AW_FUZZ_PROGRAMS) + "/" + name + "/prog";
+  if (exists(program))
+    b.program = program;
+  else
+    b.failure = "the build made no " + program;
+  return b;
 }
 
 built_program platform_program()
 {
-  return build_for_test("platform", {}, "main_args.c");
+  return program_for_test("platform");
 }
 
 built_program embedded_program()
 {
-  return build_for_test("embedded", {"--include-getopt"}, "main_args.c");
+  return program_for_test("embedded");
 }
 
 // ---- running ----
@@ -589,7 +566,7 @@ private:
 
 TEST(FuzzGeneratedParser, ConfigFileParserSurvivesRandomFiles)
 {
-  built_program b = build_for_test("config", {}, "main_conf.c");
+  built_program b = program_for_test("config");
   ASSERT_TRUE(b.failure.empty()) << b.failure;
   write_file(b.work + "/inc_ok.conf", "verbose\nname = \"included\"\ntag a,b\n");
   write_file(b.work + "/inc_bad.conf", "name \"unterminated\n");

@@ -23,6 +23,8 @@ extern char **environ;
 
 namespace {
 
+using namespace test_support;
+
 struct reload_program {
   std::string work;
   std::string program;  // empty when the build failed
@@ -42,17 +44,15 @@ reload_program build_reload(const std::string &variant, const std::vector<std::s
     b.failure = "argwright failed:\n" + gen.err;
     return b;
   }
+  const std::string flags = " -std=c99 -Wall -Wextra -Werror -g -O1";
   const std::string compiler =
-      clang_found() ? std::string(AW_CLANG) + " -std=c99 -Wall -Wextra -Werror -g -O1"
-                                              " -fsanitize=address,undefined"
-                                              " -fno-sanitize-recover=undefined"
-                    : std::string(AW_CC) + " -std=c99 -Wall -Wextra -Werror -O1";
-  const std::string cmd = "cd " + shell_quote(b.work) + " && " + compiler + " -I. -o prog " +
-                          shell_quote(fuzz_dir + "/main_reload.c") + " reload.c > build.log 2>&1";
-  if (std::system(cmd.c_str()) != 0) {
-    b.failure = cmd + "\n" + read_file(b.work + "/build.log");
+      clang_found() ? clang_compiler() + flags + " -fsanitize=address,undefined"
+                                                 " -fno-sanitize-recover=undefined"
+                    : c_compiler() + flags;
+  b.failure = compile(compiler, "-I. -o prog " + shell_quote(fuzz_dir + "/main_reload.c") +
+                                    " reload.c", b.work);
+  if (!b.failure.empty())
     return b;
-  }
   b.program = b.work + "/prog";
   return b;
 }

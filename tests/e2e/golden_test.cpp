@@ -4,42 +4,18 @@
 // AW_UPDATE_GOLDEN=1 in the environment rewrites golden/ on purpose.
 #include "case_file.h"
 
-#include <dirent.h>
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
-std::vector<std::string> list_dir(const std::string &dir)
-{
-  std::vector<std::string> names;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.')
-        names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-bool exists(const std::string &path)
-{
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
+using namespace test_support;
 
 bool is_link(const std::string &path)
 {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool ends_with(const std::string &text, const std::string &end)
-{
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  std::error_code error;
+  return std::filesystem::is_symlink(path, error);
 }
 
 // One description with the tool arguments it is always generated with.
@@ -123,13 +99,9 @@ std::vector<golden_case> golden_cases()
   return cases;
 }
 
-std::string case_name(const golden_case &c)
+std::string golden_name(const golden_case &c)
 {
-  std::string n = c.input.name + "_" + c.variant.name;
-  for (char &ch : n)
-    if (!isalnum(static_cast<unsigned char>(ch)))
-      ch = '_';
-  return n;
+  return test_name(c.input.name + "_" + c.variant.name);
 }
 
 class Golden : public ::testing::TestWithParam<golden_case> {};
@@ -139,7 +111,7 @@ class Golden : public ::testing::TestWithParam<golden_case> {};
 TEST_P(Golden, OutputUnchanged)
 {
   const golden_case &c = GetParam();
-  const std::string work = make_work_dir("golden/" + case_name(c));
+  const std::string work = make_work_dir("golden/" + golden_name(c));
   write_file(work + "/desc.awd", read_file(c.input.description));
   std::vector<std::string> args = {"-i", "desc.awd"};
   args.insert(args.end(), c.input.args.begin(), c.input.args.end());
@@ -151,8 +123,8 @@ TEST_P(Golden, OutputUnchanged)
   const std::string golden = std::string(AW_E2E_DIR) + "/golden/" + c.input.name + "/" + c.variant.name;
   const bool update = std::getenv("AW_UPDATE_GOLDEN") != nullptr;
   if (update) {
-    const std::string fresh = "rm -rf " + shell_quote(golden) + " && mkdir -p " + shell_quote(golden);
-    ASSERT_EQ(std::system(fresh.c_str()), 0);
+    remove_dir(golden);
+    ASSERT_TRUE(std::filesystem::create_directories(golden)) << golden;
   }
   std::vector<std::string> produced;
   for (const std::string &f : list_dir(work))
@@ -173,6 +145,6 @@ TEST_P(Golden, OutputUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Golden, ::testing::ValuesIn(golden_cases()),
-                         [](const ::testing::TestParamInfo<golden_case> &i) { return case_name(i.param); });
+                         [](const ::testing::TestParamInfo<golden_case> &i) { return golden_name(i.param); });
 
 } // namespace

@@ -51,6 +51,9 @@ struct option_arg_case {
   std::string expected;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const option_arg_case &c, std::ostream *os) { *os << c.label; }
+
 const std::string help_line(const std::string &name, const std::string &desc)
 {
   return "const char *" + name + "_help; " + brief + desc + " help description.  */\n  ";

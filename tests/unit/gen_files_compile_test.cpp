@@ -1,12 +1,15 @@
 // The generated header (and source) of a rich model must compile as C99 and
 // as C++ without a warning.
 #include "gen_fixtures/test_model.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
+
+using namespace test_support;
 
 using namespace test_model;
 
@@ -15,14 +18,12 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    char pattern[] = "/tmp/aw_gen_compile_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
+    dir = make_temp_dir("aw_gen_compile_");
     build_rich_model();
   }
   void TearDown() override
   {
-    std::system(("rm -rf '" + dir + "'").c_str());
+    remove_dir(dir);
     ModelTest::TearDown();
   }
 
@@ -74,10 +75,6 @@ protected:
     canonize_vars();
   }
 
-  int compile(const std::string &command)
-  {
-    return std::system((command + " 2>&1").c_str());
-  }
 
   std::string dir;
 };
@@ -92,10 +89,10 @@ TEST_F(GeneratedCompiles, HeaderAsC99AndAsCxx)
   s.long_help = true;
   ASSERT_EQ(0, make_generator(s)->generate());
   const std::string header = "'" + dir + "/cmdline.h'";
-  EXPECT_EQ(0, compile("cc -std=c99 -Wall -Wextra -Werror -fsyntax-only -x c " + header));
-  EXPECT_EQ(0, compile("c++ -Wall -Wextra -Werror -fsyntax-only -x c++ " + header));
-  EXPECT_EQ(0, compile("cc -std=c99 -DHAVE_LONG_LONG -Wall -Wextra -Werror -fsyntax-only "
-                       "-x c " + header));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99 -Wall -Wextra -Werror -fsyntax-only -x c " + header));
+  EXPECT_EQ("", compile(cxx_compiler(), "-Wall -Wextra -Werror -fsyntax-only -x c++ " + header));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99 -DHAVE_LONG_LONG -Wall -Wextra -Werror -fsyntax-only "
+                                      "-x c " + header));
 }
 
 TEST_F(GeneratedCompiles, HeaderWithOtherNames)
@@ -106,8 +103,8 @@ TEST_F(GeneratedCompiles, HeaderWithOtherNames)
   s.arg_struct_name = "my_args";
   s.file_name = "opts";
   ASSERT_EQ(0, make_generator(s)->generate());
-  EXPECT_EQ(0, compile("cc -std=c99 -Wall -Wextra -Werror -fsyntax-only -x c '" + dir +
-                       "/opts.h'"));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99 -Wall -Wextra -Werror -fsyntax-only -x c '" + dir +
+                                          "/opts.h'"));
 }
 
 TEST_F(GeneratedCompiles, SourceWithItsHeader)
@@ -118,8 +115,8 @@ TEST_F(GeneratedCompiles, SourceWithItsHeader)
   s.conf_parser = true;
   s.string_parser = true;
   ASSERT_EQ(0, make_generator(s)->generate());
-  EXPECT_EQ(0, compile("cc -std=c99 -D_POSIX_C_SOURCE=200809L -Wall -Wextra -fsyntax-only -I'" +
-                       dir + "' '" + dir + "/cmdline.c'"));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99 -D_POSIX_C_SOURCE=200809L -Wall -Wextra -fsyntax-only -I'" +
+                                          dir + "' '" + dir + "/cmdline.c'"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gen_fixtures/test_model.h"
+#include "test_support.h"
 
 #include "build_settings.h"
 #include "fileutils.h"
@@ -29,14 +30,12 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    char pattern[] = "/tmp/aw_gen_files_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
+    dir = test_support::make_temp_dir("aw_gen_files_");
     add_help_and_version();
   }
   void TearDown() override
   {
-    std::system(("rm -rf '" + dir + "'").c_str());
+    test_support::remove_dir(dir);
     ModelTest::TearDown();
   }
 

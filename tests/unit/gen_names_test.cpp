@@ -1,5 +1,7 @@
 #include "names.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,9 @@ struct wrap_case {
   std::string expected;
 };
 
+std::string about(const wrap_case &c) { return c.text + " from " + std::to_string(c.from); }
+void PrintTo(const wrap_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
+
 class WrapCstr : public ::testing::TestWithParam<wrap_case> {};
 
 TEST_P(WrapCstr, WrapsBeforeColumn80)
@@ -80,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrapCstr, ::testing::Values(
     wrap_case{0, 0, std::string(79, 'x'), std::string(79, 'x')},
     wrap_case{0, 0, std::string(70, 'x') + " 12345678", std::string(70, 'x') + " 12345678"},
     wrap_case{0, 0, std::string(70, 'x') + " 123456789",
-              std::string(70, 'x') + "\\n123456789"}));
+              std::string(70, 'x') + "\\n123456789"}),
+    test_support::numbered_case_name<wrap_case>);
 
 } // namespace

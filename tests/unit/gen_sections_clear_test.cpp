@@ -38,6 +38,9 @@ struct clear_arg_case {
   std::string expected;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const clear_arg_case &c, std::ostream *os) { *os << c.name; }
+
 class GenClearArg : public ::testing::TestWithParam<clear_arg_case> {};
 
 TEST_P(GenClearArg, InitialValueOfOneOption)

@@ -1,6 +1,7 @@
 // A rich model generated into a pair of files, compiled strictly with the
 // system C compiler and run on a few command lines.
 #include "gen_sections_model.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,6 @@ class GenSectionsCompile : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    if (std::system("cc --version >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "no C compiler named cc";
     dir_ = fs::temp_directory_path() /
            ("argwright-gen-sections-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
@@ -77,13 +76,9 @@ protected:
 
   int run(const std::string &command, std::string &output)
   {
-    const fs::path out = dir_ / "out.txt";
-    const int status = std::system((command + " >" + out.string() + " 2>&1").c_str());
-    std::ifstream in(out);
-    std::ostringstream text;
-    text << in.rdbuf();
-    output = text.str();
-    return status;
+    const test_support::command_result r = test_support::run_command(command);
+    output = r.output;
+    return r.status;
   }
 
   fs::path dir_;
@@ -102,7 +97,7 @@ TEST_F(GenSectionsCompile, RichModelCompilesAndParses)
   const std::string main_c =
       std::string(AW_TEST_DATA_DIR) + "/unit/gen_sections_fixtures/dump_main.c";
   std::string output;
-  ASSERT_EQ(run("cc -std=c99 -Wall -Wextra -Werror -I" + dir_.string() + " " +
+  ASSERT_EQ(run(test_support::c_compiler() + " -std=c99 -Wall -Wextra -Werror -I" + dir_.string() + " " +
                     (dir_ / "cmdline.c").string() + " " + main_c + " -o " + program,
                 output),
             0)

@@ -189,6 +189,9 @@ struct copy_walk_case {
   const char *size;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const copy_walk_case &c, std::ostream *os) { *os << c.name; }
+
 class GenHelpCopyWalk : public ::testing::TestWithParam<copy_walk_case> {};
 
 TEST_P(GenHelpCopyWalk, CopiesInOrder)

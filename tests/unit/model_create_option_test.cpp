@@ -1,5 +1,6 @@
 // argwright_create_option and the numeric validity of defaults and values.
 #include "model_test_support.h"
+#include "test_support.h"
 
 #include <vector>
 
@@ -161,10 +162,11 @@ struct numeric_case {
   bool valid;
 };
 
-std::ostream &operator<<(std::ostream &out, const numeric_case &c)
+std::string about(const numeric_case &c)
 {
-  return out << "'" << c.value << "' type " << c.arg_type;
+  return "'" + std::string(c.value) + "' type " + std::to_string(c.arg_type);
 }
+void PrintTo(const numeric_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class NumericValidity : public ::testing::TestWithParam<numeric_case> {};
 
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Integers, NumericValidity, ::testing::Values(
     numeric_case{" ", ARG_INT, false},
     numeric_case{"1.5", ARG_LONG, false},
     numeric_case{"12x", ARG_LONGLONG, false},
-    numeric_case{"99999999999999999999999", ARG_SHORT, true})); // range is not checked
+    numeric_case{"99999999999999999999999", ARG_SHORT, true}),
+    test_support::numbered_case_name<numeric_case>); // range is not checked
 
 INSTANTIATE_TEST_SUITE_P(Floats, NumericValidity, ::testing::Values(
     numeric_case{"", ARG_DOUBLE, true},
@@ -200,13 +203,15 @@ INSTANTIATE_TEST_SUITE_P(Floats, NumericValidity, ::testing::Values(
     numeric_case{"0x1p3", ARG_DOUBLE, true},
     numeric_case{"1.5 ", ARG_DOUBLE, false},
     numeric_case{"1.5.2", ARG_FLOAT, false},
-    numeric_case{"e3", ARG_DOUBLE, false}));
+    numeric_case{"e3", ARG_DOUBLE, false}),
+    test_support::numbered_case_name<numeric_case>);
 
 INSTANTIATE_TEST_SUITE_P(OtherTypes, NumericValidity, ::testing::Values(
     numeric_case{"anything ", ARG_NO, true},
     numeric_case{"anything ", ARG_FLAG, true},
     numeric_case{"anything ", ARG_STRING, true},
-    numeric_case{"anything ", ARG_ENUM, true}));
+    numeric_case{"anything ", ARG_ENUM, true}),
+    test_support::numbered_case_name<numeric_case>);
 
 TEST(CheckValues, RejectsTheFirstInvalidValue)
 {

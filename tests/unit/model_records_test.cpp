@@ -1,5 +1,6 @@
 // The option record, accepted values, variable names and the release.
 #include "model_test_support.h"
+#include "test_support.h"
 
 using namespace model_test;
 
@@ -76,6 +77,9 @@ struct var_name_case {
   const char *var_name;
 };
 
+std::string about(const var_name_case &c) { return c.long_name; }
+void PrintTo(const var_name_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
+
 class CanonizeVar : public ::testing::TestWithParam<var_name_case> {};
 
 TEST_P(CanonizeVar, ReplacesPointsAndDashesOnly)
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Names, CanonizeVar, ::testing::Values(
     var_name_case{"plain", "plain"},
     var_name_case{"detailed-help", "detailed_help"},
     var_name_case{"a--b..c", "a__b__c"},
-    var_name_case{"x_y+z/1", "x_y+z/1"}));
+    var_name_case{"x_y+z/1", "x_y+z/1"}),
+    test_support::numbered_case_name<var_name_case>);
 
 class ModelRecords : public ModelTest {};
 

@@ -1,4 +1,5 @@
 #include "own_test_support.h"
+#include "test_support.h"
 
 #include <cstdlib>
 
@@ -36,7 +37,8 @@ struct string_case {
   const char *want_given; // summary of every non-zero counter
 };
 
-void PrintTo(const string_case &c, std::ostream *os) { *os << words_text(c.args); }
+std::string about(const string_case &c) { return words_text(c.args); }
+void PrintTo(const string_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnStringOption : public testing::TestWithParam<string_case> {};
 
@@ -79,14 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnStringOption, testing::Values(
     string_case{{"--unamed-opts=NAMES"}, &A::unamed_opts_arg, &A::unamed_opts_orig, "NAMES", "NAMES", "unamed-opts=1"},
     string_case{{"--show-required"}, &A::show_required_arg, &A::show_required_orig, "(mandatory)", nullptr, "show-required=1"},
     string_case{{"--show-required=[req]"}, &A::show_required_arg, &A::show_required_orig, "[req]", "[req]", "show-required=1"},
-    string_case{{"--show-required", "[req]"}, &A::show_required_arg, &A::show_required_orig, "(mandatory)", nullptr, "show-required=1"}));
+    string_case{{"--show-required", "[req]"}, &A::show_required_arg, &A::show_required_orig, "(mandatory)", nullptr, "show-required=1"}),
+    test_support::numbered_case_name<string_case>);
 
 struct counter_case {
   std::vector<std::string> args;
   const char *want_given;
 };
 
-void PrintTo(const counter_case &c, std::ostream *os) { *os << words_text(c.args); }
+std::string about(const counter_case &c) { return words_text(c.args); }
+void PrintTo(const counter_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnOptionWithoutValue : public testing::TestWithParam<counter_case> {};
 
@@ -135,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnOptionWithoutValue, testing::Values(
     counter_case{{"-h", "--bogus"}, "help=1"},
     counter_case{{"-C", "-V", "-i"}, "version=1 conf-parser=1"},
     counter_case{{"--detailed-help", "-C", "-C"}, "detailed-help=1"},
-    counter_case{{"-i", "a", "--help", "-i", "b"}, "help=1 input=1"}));
+    counter_case{{"-i", "a", "--help", "-i", "b"}, "help=1 input=1"}),
+    test_support::numbered_case_name<counter_case>);
 
 struct flag_case {
   std::vector<std::string> args;
@@ -164,7 +169,8 @@ struct rejection_case {
   const char *want_err; // exact text
 };
 
-void PrintTo(const rejection_case &c, std::ostream *os) { *os << words_text(c.args); }
+std::string about(const rejection_case &c) { return words_text(c.args); }
+void PrintTo(const rejection_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnRepeatedOption : public testing::TestWithParam<rejection_case> {};
 
@@ -185,14 +191,16 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnRepeatedOption, testing::Values(
     rejection_case{{"--output-dir=a", "--output-dir=b"}, "./aw: `--output-dir' option given more than once\n"},
     rejection_case{{"--no-help", "--no-help"}, "./aw: `--no-help' option given more than once\n"},
     rejection_case{{"--show-required", "--show-required=x"}, "./aw: `--show-required' option given more than once\n"},
-    rejection_case{{"--set-version=1", "--set-version=2"}, "./aw: `--set-version' option given more than once\n"}));
+    rejection_case{{"--set-version=1", "--set-version=2"}, "./aw: `--set-version' option given more than once\n"}),
+    test_support::numbered_case_name<rejection_case>);
 
 struct scanner_case {
   std::vector<std::string> args;
   const char *want_in_err; // the platform scanner's wording varies
 };
 
-void PrintTo(const scanner_case &c, std::ostream *os) { *os << words_text(c.args); }
+std::string about(const scanner_case &c) { return words_text(c.args); }
+void PrintTo(const scanner_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnScannerRejection : public testing::TestWithParam<scanner_case> {};
 
@@ -212,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnScannerRejection, testing::Values(
     scanner_case{{"--input"}, "input"},
     scanner_case{{"--set-package"}, "set-package"},
     scanner_case{{"--show"}, "show"},
-    scanner_case{{"--help=yes"}, "help"}));
+    scanner_case{{"--help=yes"}, "help"}),
+    test_support::numbered_case_name<scanner_case>);
 
 TEST(OwnParse, FailureKeepsWhatWasStoredBeforeIt)
 {

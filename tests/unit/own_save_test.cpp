@@ -1,4 +1,5 @@
 #include "own_test_support.h"
+#include "test_support.h"
 
 #include <cstdio>
 #include <fstream>
@@ -25,7 +26,8 @@ struct dump_case {
   const char *want;
 };
 
-void PrintTo(const dump_case &c, std::ostream *os) { *os << words_text(c.args); }
+std::string about(const dump_case &c) { return words_text(c.args); }
+void PrintTo(const dump_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnDump : public testing::TestWithParam<dump_case> {};
 
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnDump, testing::Values(
               "show-detailed-help\nshow-version\n"},
     dump_case{{"-h"}, "help\n"},
     dump_case{{"--detailed-help"}, "detailed-help\n"},
-    dump_case{{"-V"}, "version\n"}));
+    dump_case{{"-V"}, "version\n"}),
+    test_support::numbered_case_name<dump_case>);
 
 TEST(OwnDump, AbsentStreamIsReported)
 {

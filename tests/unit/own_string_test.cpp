@@ -1,4 +1,5 @@
 #include "own_test_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ struct ending_case {
   const char *want_given;
 };
 
-void PrintTo(const ending_case &c, std::ostream *os) { *os << "\"" << c.text << "\""; }
+std::string about(const ending_case &c) { return c.text; }
+void PrintTo(const ending_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnStringEndingWord : public testing::TestWithParam<ending_case> {};
 
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnStringEndingWord, testing::Values(
     ending_case{"-h -S", "help=1 input=1 func-name=1 gen-version=1"},
     ending_case{"-C --version -C", "version=1 input=1 func-name=1 conf-parser=1 gen-version=1"},
     ending_case{"-V -g", "version=1 input=1 func-name=1 gen-version=1"},
-    ending_case{"--detailed-help --bogus", "detailed-help=1 input=1 func-name=1 gen-version=1"}));
+    ending_case{"--detailed-help --bogus", "detailed-help=1 input=1 func-name=1 gen-version=1"}),
+    test_support::numbered_case_name<ending_case>);
 
 struct split_case {
   const char *text;
@@ -76,7 +79,8 @@ struct split_case {
   const char *want_func_name;
 };
 
-void PrintTo(const split_case &c, std::ostream *os) { *os << "\"" << c.text << "\""; }
+std::string about(const split_case &c) { return c.text; }
+void PrintTo(const split_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OwnStringWords : public testing::TestWithParam<split_case> {};
 
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OwnStringWords, testing::Values(
     // A leading blank makes the whole text one word, which is no option.
     split_case{" -C -S", "", "cmdline_parser"},
     split_case{"\t-f abc", "", "cmdline_parser"},
-    split_case{"  ", "", "cmdline_parser"}));
+    split_case{"  ", "", "cmdline_parser"}),
+    test_support::numbered_case_name<split_case>);
 
 TEST(OwnString, WithoutProgramNameTheFirstWordNamesTheProgram)
 {

@@ -17,6 +17,9 @@ struct message_case {
   std::string err;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const message_case &c, std::ostream *os) { *os << c.name; }
+
 std::string caret_at(const std::string &prefix, int column)
 {
   return prefix + std::string(column, ' ') + "^\n";

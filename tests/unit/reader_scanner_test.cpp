@@ -1,4 +1,6 @@
 // Scanner: tokens, modes, escapes, and the line and column bookkeeping.
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -89,6 +91,9 @@ struct token_case {
   const char *tokens;
 };
 
+std::string about(const token_case &c) { return c.input; }
+void PrintTo(const token_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
+
 class ScannerTokens : public testing::TestWithParam<token_case> {};
 
 TEST_P(ScannerTokens, ScansAsListed)
@@ -118,7 +123,8 @@ const token_case keyword_cases[] = {
     {") \\ [ . %", "UNKNOWN UNKNOWN UNKNOWN UNKNOWN UNKNOWN END"},
     {"\xc3\xa9", "UNKNOWN UNKNOWN END"},
 };
-INSTANTIATE_TEST_SUITE_P(Keywords, ScannerTokens, testing::ValuesIn(keyword_cases));
+INSTANTIATE_TEST_SUITE_P(Keywords, ScannerTokens, testing::ValuesIn(keyword_cases),
+    test_support::numbered_case_name<token_case>);
 
 const token_case parentheses_cases[] = {
     {"(12)", "'(' SIZE[12] ')' END"},
@@ -132,7 +138,8 @@ const token_case parentheses_cases[] = {
     {"(1\r-2)", "'(' SIZE[1] '-' SIZE[2] ')' END"},
     {"(1-", "'(' SIZE[1] '-' END"},
 };
-INSTANTIATE_TEST_SUITE_P(Parentheses, ScannerTokens, testing::ValuesIn(parentheses_cases));
+INSTANTIATE_TEST_SUITE_P(Parentheses, ScannerTokens, testing::ValuesIn(parentheses_cases),
+    test_support::numbered_case_name<token_case>);
 
 const token_case string_cases[] = {
     {"\"a\\nb\"", "STRING[a<LF>b] END"},
@@ -149,7 +156,8 @@ const token_case string_cases[] = {
     {"\"\"", "STRING[] END"},
     {"\"option\"option", "STRING[option] OPTION END"},
 };
-INSTANTIATE_TEST_SUITE_P(Strings, ScannerTokens, testing::ValuesIn(string_cases));
+INSTANTIATE_TEST_SUITE_P(Strings, ScannerTokens, testing::ValuesIn(string_cases),
+    test_support::numbered_case_name<token_case>);
 
 const token_case skipped_cases[] = {
     {"", "END"},
@@ -157,7 +165,8 @@ const token_case skipped_cases[] = {
     {"# comment with \"quote\" and (\nflag", "FLAG END"},
     {"flag#off\non", "FLAG ON END"},
 };
-INSTANTIATE_TEST_SUITE_P(Skipped, ScannerTokens, testing::ValuesIn(skipped_cases));
+INSTANTIATE_TEST_SUITE_P(Skipped, ScannerTokens, testing::ValuesIn(skipped_cases),
+    test_support::numbered_case_name<token_case>);
 
 TEST(ScannerTokens, NulByteIsUnknownOutsideStringsAndDroppedInside)
 {
@@ -215,6 +224,9 @@ struct position_case {
   const char *last_text;
 };
 
+std::string about(const position_case &c) { return c.input; }
+void PrintTo(const position_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
+
 class ScannerPosition : public testing::TestWithParam<position_case> {};
 
 TEST_P(ScannerPosition, AfterLastToken)
@@ -246,7 +258,8 @@ const position_case position_cases[] = {
     {"longlong", 1, 8, "", "longlong"},
     {"", 1, 0, "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Positions, ScannerPosition, testing::ValuesIn(position_cases));
+INSTANTIATE_TEST_SUITE_P(Positions, ScannerPosition, testing::ValuesIn(position_cases),
+    test_support::numbered_case_name<position_case>);
 
 TEST(ScannerPosition, UnknownCharacterLeavesColumnUnderIt)
 {

@@ -1,5 +1,7 @@
 // Parser: statements and attributes reach the model as described, and each
 // statement's action runs at its point.
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -205,6 +207,9 @@ struct attribute_case {
   const char *expected;
 };
 
+std::string about(const attribute_case &c) { return std::string(c.field) + " " + c.statement; }
+void PrintTo(const attribute_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
+
 std::string field_of(const argwright_option *opt, const std::string &field)
 {
   if (field == "short")
@@ -261,7 +266,8 @@ const attribute_case attribute_cases[] = {
     {"option \"a\" ? \"d\"", "short", "?"},
     {"option \"a\" 7 \"d\"", "short", "7"},
 };
-INSTANTIATE_TEST_SUITE_P(Statements, OptionAttributes, testing::ValuesIn(attribute_cases));
+INSTANTIATE_TEST_SUITE_P(Statements, OptionAttributes, testing::ValuesIn(attribute_cases),
+    test_support::numbered_case_name<attribute_case>);
 
 TEST_F(ReaderTest, TextBeforeAnyOptionIsPending)
 {

@@ -17,6 +17,7 @@
 #include "required_option_gen_class.h"
 #include "reset_group_gen_class.h"
 #include "update_given_gen_class.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace {
+
+using namespace test_support;
 
 // Declarations that the generated source would provide around the fragments.
 const char *const prelude =
@@ -60,24 +63,12 @@ const char *const prelude =
 bool compiles_as_c(const std::string &name, const std::string &source, std::string &diagnostics)
 {
   const std::string path = ::testing::TempDir() + "aw_skels_" + name + ".c";
-  const std::string log_path = path + ".log";
   {
     std::ofstream file(path);
     file << prelude << source;
   }
-  const std::string command =
-      "cc -std=c99 -Wall -Wextra -Werror -fsyntax-only " + path + " >" + log_path + " 2>&1";
-  const bool ok = std::system(command.c_str()) == 0;
-  std::ifstream log(log_path);
-  std::ostringstream text;
-  text << log.rdbuf();
-  diagnostics = text.str();
-  return ok;
-}
-
-bool have_c_compiler()
-{
-  return std::system("cc --version >/dev/null 2>&1") == 0;
+  diagnostics = compile(c_compiler(), "-std=c99 -Wall -Wextra -Werror -fsyntax-only " + path);
+  return diagnostics.empty();
 }
 
 void write_checks(std::ostream &out)
@@ -292,8 +283,6 @@ void write_parse_tail(std::ostream &out)
 
 TEST(FragmentsAsC, CompileInTheFunctionsThatHoldThem)
 {
-  if (!have_c_compiler())
-    GTEST_SKIP() << "no C compiler";
   std::ostringstream source;
   write_checks(source);
   write_reset_group(source);
@@ -307,8 +296,6 @@ TEST(FragmentsAsC, CompileInTheFunctionsThatHoldThem)
 
 TEST(FragmentsAsC, TheCheckIsNotVacuous)
 {
-  if (!have_c_compiler())
-    GTEST_SKIP() << "no C compiler";
   std::string diagnostics;
   EXPECT_FALSE(compiles_as_c("broken", "int f(void) { return undeclared_name; }\n", diagnostics));
   EXPECT_NE(std::string::npos, diagnostics.find("undeclared_name"));

@@ -2,6 +2,7 @@
 #include "generic_option_gen_class.h"
 #include "handle_help_gen_class.h"
 #include "handle_version_gen_class.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace test_support;
 
 // Declarations that the generated source provides around the branches.
 const char *surroundings = R"(#include <stdlib.h>
@@ -149,8 +152,8 @@ TEST(HandlingTemplates, BranchesCompileInsideAParsingFunction)
     source << parsing_function();
   }
   const std::string flags = " -fsyntax-only -Wall -Wextra -Werror ";
-  EXPECT_EQ(0, std::system(("cc -std=c99" + flags + "'" + path + "'").c_str()));
-  EXPECT_EQ(0, std::system(("c++" + flags + "-x c++ '" + path + "'").c_str()));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99" + flags + "'" + path + "'"));
+  EXPECT_EQ("", compile(cxx_compiler(), flags + "-x c++ '" + path + "'"));
   std::remove(path.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "group_counter_gen_class.h"
 #include "header_gen_class.h"
 #include "option_arg_gen_class.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace test_support;
 
 // A header as the generator would fill it for a few typical options.
 class realistic_header : public header_gen_class {
@@ -133,8 +136,7 @@ int main (void)
 
 TEST(HeaderTemplate, GeneratedHeaderCompilesAsCAndCxx)
 {
-  const std::string dir = ::testing::TempDir() + "skels_header_" + std::to_string(getpid());
-  ASSERT_EQ(0, std::system(("mkdir -p '" + dir + "'").c_str()));
+  const std::string dir = make_temp_dir("skels_header_");
   {
     std::ofstream header(dir + "/cmdline.h");
     realistic_header h;
@@ -143,11 +145,11 @@ TEST(HeaderTemplate, GeneratedHeaderCompilesAsCAndCxx)
     program << use_of_the_header;
   }
   const std::string flags = " -fsyntax-only -Wall -Wextra -Werror ";
-  EXPECT_EQ(0, std::system(("cc -std=c99" + flags + "-x c '" + dir + "/cmdline.h'").c_str()));
-  EXPECT_EQ(0, std::system(("cc -std=c99" + flags + "'" + dir + "/use.c'").c_str()));
-  EXPECT_EQ(0, std::system(("c++" + flags + "-x c++ '" + dir + "/cmdline.h'").c_str()));
-  EXPECT_EQ(0, std::system(("c++" + flags + "-x c++ '" + dir + "/use.c'").c_str()));
-  std::system(("rm -rf '" + dir + "'").c_str());
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99" + flags + "-x c '" + dir + "/cmdline.h'"));
+  EXPECT_EQ("", compile(c_compiler(), "-std=c99" + flags + "'" + dir + "/use.c'"));
+  EXPECT_EQ("", compile(cxx_compiler(), flags + "-x c++ '" + dir + "/cmdline.h'"));
+  EXPECT_EQ("", compile(cxx_compiler(), flags + "-x c++ '" + dir + "/use.c'"));
+  remove_dir(dir);
 }
 
 } // namespace

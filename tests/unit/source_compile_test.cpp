@@ -4,6 +4,7 @@
 // argument), as the code generator would write them.
 #include "c_source_gen_class.h"
 #include "template_writer.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace test_support;
 
 const char *const header_text = R"(#ifndef CMDLINE_H
 #define CMDLINE_H
@@ -247,45 +250,19 @@ private:
   }
 };
 
-std::string read_file(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const std::string &path, const std::string &text)
-{
-  std::ofstream(path) << text;
-}
-
-int run(const std::string &command)
-{
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool have_program(const char *name)
-{
-  return run(std::string("command -v ") + name + " >/dev/null 2>&1") == 0;
-}
-
 class SmallParser : public ::testing::Test {
 protected:
   static std::string dir;
 
   static void SetUpTestSuite()
   {
-    char pattern[] = "/tmp/aw_source_testXXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
+    dir = make_temp_dir("aw_source_test");
     write_file(dir + "/cmdline.h", header_text);
     write_file(dir + "/cmdline.c", small_parser_source().generate());
     write_file(dir + "/main.c", main_text);
   }
 
-  static void TearDownTestSuite() { run("rm -rf '" + dir + "'"); }
+  static void TearDownTestSuite() { remove_dir(dir); }
 
   struct result {
     int status;
@@ -294,17 +271,13 @@ protected:
 
   result run_prog(const std::string &args)
   {
-    const int status = run("cd '" + dir + "' && ./prog " + args + " >out.txt 2>err.txt");
-    return {status, read_file(dir + "/out.txt"), read_file(dir + "/err.txt")};
+    const command_result r = run_command("./prog " + args + " >out.txt 2>err.txt", dir);
+    return {r.status, read_file(dir + "/out.txt"), read_file(dir + "/err.txt")};
   }
 
-  static std::string compile(const char *cc, const std::string &output)
+  static std::string compile_with(const std::string &cc, const std::string &output)
   {
-    const std::string log = dir + "/cc.log";
-    const int status = run(std::string("cd '") + dir + "' && " + cc +
-                           " -std=c99 -Wall -Wextra -Werror -o " + output + " cmdline.c main.c >'" + log +
-                           "' 2>&1");
-    return status == 0 ? std::string() : read_file(log) + "(status " + std::to_string(status) + ")";
+    return compile(cc, "-std=c99 -Wall -Wextra -Werror -o " + output + " cmdline.c main.c", dir);
   }
 };
 
@@ -312,9 +285,9 @@ std::string SmallParser::dir;
 
 TEST_F(SmallParser, CompilesWithoutWarnings)
 {
-  EXPECT_EQ("", compile("cc", "prog"));
-  if (have_program("clang")) {
-    EXPECT_EQ("", compile("clang", "prog_clang"));
+  EXPECT_EQ("", compile_with(c_compiler(), "prog"));
+  if (clang_found()) {
+    EXPECT_EQ("", compile_with(clang_compiler(), "prog_clang"));
   }
 }
 
@@ -326,13 +299,14 @@ struct run_case {
   const char *err;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const run_case &c, std::ostream *os) { *os << c.name; }
+
 class SmallParserRun : public SmallParser, public ::testing::WithParamInterface<run_case> {};
 
 TEST_P(SmallParserRun, StatusAndOutput)
 {
-  if (!have_program("cc"))
-    GTEST_SKIP() << "no C compiler";
-  ASSERT_EQ("", compile("cc", "prog"));
+  ASSERT_EQ("", compile_with(c_compiler(), "prog"));
   const result r = run_prog(GetParam().args);
   EXPECT_EQ(GetParam().status, r.status);
   EXPECT_EQ(GetParam().out, r.out);
@@ -370,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SmallParserRun, ::testing::Values(
 
 TEST_F(SmallParser, UnknownOptionFails)
 {
-  ASSERT_EQ("", compile("cc", "prog"));
+  ASSERT_EQ("", compile_with(c_compiler(), "prog"));
   const result r = run_prog("--bogus");
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("", r.out);

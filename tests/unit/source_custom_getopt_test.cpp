@@ -1,6 +1,7 @@
 // The embedded scanner is checked by compiling its text into a small driver
 // and running the driver on argument vectors.
 #include "custom_getopt_gen_gen_class.h"
+#include "test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,23 +71,20 @@ struct scan_case {
   const char *err;
 };
 
-std::string run(const std::string &cmd, std::string &err)
+// The words of a case, split at blanks.
+std::vector<std::string> words_of(const std::string &text)
 {
-  std::string out;
-  // ctest runs the compilers' cases in parallel processes
-  std::string err_file =
-      std::string(::testing::TempDir()) + "scanner_err_" + std::to_string(getpid()) + ".txt";
-  FILE *p = popen((cmd + " 2>" + err_file).c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-    out.append(buf, n);
-  pclose(p);
-  std::ifstream e(err_file);
-  std::stringstream s;
-  s << e.rdbuf();
-  err = s.str();
-  return out;
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+// The compiler a case builds with: "cc" is the build's C compiler.
+const std::string &compiler_named(const std::string &name)
+{
+  return name == "clang" ? test_support::clang_compiler() : test_support::c_compiler();
 }
 
 class EmbeddedScanner : public ::testing::TestWithParam<std::string> {
@@ -95,8 +93,7 @@ protected:
 
   static void SetUpTestSuite()
   {
-    dir = ::testing::TempDir() + "aw_scanner_" + std::to_string(getpid());
-    std::system(("mkdir -p " + dir).c_str());
+    dir = test_support::make_temp_dir("aw_scanner_");
     std::ofstream scanner(dir + "/scanner.inc");
     custom_getopt_gen_gen_class().generate_custom_getopt_gen(scanner, 0);
     std::ofstream(dir + "/driver.c") << driver_text;
@@ -108,10 +105,13 @@ std::string EmbeddedScanner::dir;
 // Each test process builds its own driver: ctest runs the cases apart.
 TEST_P(EmbeddedScanner, CompilesWithoutWarningsAndScansLikeTheContractSays)
 {
-  std::string cmd = "cd " + dir + " && " + GetParam() +
-                    " -std=c99 -Wall -Wextra -Werror -o driver-" + GetParam() + " driver.c 2>&1";
-  std::string compile_err;
-  ASSERT_EQ("", run(cmd, compile_err));
+  const std::string &compiler = compiler_named(GetParam());
+  if (compiler.empty())
+    GTEST_SKIP() << "CMake found no " << GetParam();
+  ASSERT_EQ("", test_support::compile(compiler, "-std=c99 -Wall -Wextra -Werror -o driver-" +
+                                                    GetParam() + " driver.c",
+                                      dir));
+  const std::string driver = "./driver-" + GetParam();
   const scan_case cases[] = {
       {"x a -x b", "x | a b\n", ""},
       {"vo:p::x --verb", "v |\n", ""},
@@ -134,14 +134,15 @@ TEST_P(EmbeddedScanner, CompilesWithoutWarningsAndScansLikeTheContractSays)
       {"vo:p::x -vx a restart", "v x | a restart\nv x | a\n", ""},
   };
   for (const scan_case &c : cases) {
-    std::string err;
-    std::string out = run("cd " + dir + " && ./driver-" + GetParam() + " " + c.args, err);
-    EXPECT_EQ(c.out, out) << c.args;
-    EXPECT_EQ(c.err, err) << c.args;
+    const test_support::run_result r =
+        test_support::run_program(dir + "/" + driver, driver, words_of(c.args), dir, "");
+    EXPECT_EQ(c.out, r.out) << c.args;
+    EXPECT_EQ(c.err, r.err) << c.args;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Compilers, EmbeddedScanner, ::testing::Values("cc", "clang"));
+INSTANTIATE_TEST_SUITE_P(Compilers, EmbeddedScanner, ::testing::Values("cc", "clang"),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
 TEST(EmbeddedScannerText, IndentFollowsEveryLineBreak)
 {

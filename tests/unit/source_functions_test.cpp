@@ -1,6 +1,7 @@
 // The fixed helper functions of the written source, compiled into a test
 // program that includes the source and calls them directly.
 #include "source_marker_template.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace test_support;
 
 const char *const header = R"(#include <stdio.h>
 #define CMDLINE_PARSER_PACKAGE "prog"
@@ -100,14 +103,6 @@ const char *const expected_err =
     "prog: option --a1 conflicts with option --b1\n"
     "prog: option --a1 conflicts with option --b2\n";
 
-std::string read_file(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(SourceFunctions, GiveTheirDocumentedResultsWhenRun)
 {
   marker_source source;
@@ -121,19 +116,19 @@ TEST(SourceFunctions, GiveTheirDocumentedResultsWhenRun)
                       &marker_source::set_multiple_options_string})
     (source.*setter)(true);
 
-  char pattern[] = "/tmp/aw_functionsXXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(pattern));
-  const std::string dir = pattern;
-  std::ofstream(dir + "/cmdline.h") << header;
-  std::ofstream(dir + "/cmdline.c") << source.generate();
-  std::ofstream(dir + "/driver.c") << driver;
-  const std::string command = "cd '" + dir + "' && cc -std=c99 -w -o driver driver.c >cc.log 2>&1 && "
-                              "./driver >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_file(dir + "/cc.log");
-  EXPECT_EQ(expected_out, read_file(dir + "/out.txt"));
-  EXPECT_EQ(expected_err, read_file(dir + "/err.txt"));
-  std::system(("rm -rf '" + dir + "'").c_str());
+  const std::string dir = make_temp_dir("aw_functions");
+  write_file(dir + "/cmdline.h", header);
+  write_file(dir + "/cmdline.c", source.generate());
+  write_file(dir + "/driver.c", driver);
+  const std::string failure = compile(c_compiler(), "-std=c99 -w -o driver driver.c", dir);
+  EXPECT_EQ("", failure);
+  if (failure.empty()) {
+    const run_result r = run_program(dir + "/driver", "./driver", {}, dir, "");
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(expected_out, r.out);
+    EXPECT_EQ(expected_err, r.err);
+  }
+  remove_dir(dir);
 }
 
 } // namespace

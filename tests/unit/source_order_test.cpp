@@ -19,6 +19,9 @@ struct switch_case {
   bool present;
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const switch_case &c, std::ostream *os) { *os << c.name; }
+
 
 class SourceSwitch : public ::testing::TestWithParam<switch_case> {};
 
@@ -237,6 +240,9 @@ struct place_case {
   setup_fn setup;
   const char *context;
 };
+
+// Names the case in failure messages and test lists.
+void PrintTo(const place_case &c, std::ostream *os) { *os << c.name; }
 
 
 class SourcePlace : public ::testing::TestWithParam<place_case> {};

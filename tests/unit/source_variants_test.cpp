@@ -3,6 +3,7 @@
 // empty sections leave some functions and parameters unused, so warnings are
 // expected here; the warning-free build is checked with real sections.
 #include "source_marker_template.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace test_support;
 
 const char *const minimal_header = R"(#include <stdio.h>
 #define CMDLINE_PARSER_PACKAGE "prog"
@@ -59,24 +62,19 @@ struct variant {
   void (*setup)(marker_source &);
 };
 
+// Names the case in failure messages and test lists.
+void PrintTo(const variant &c, std::ostream *os) { *os << c.name; }
+
 class SourceVariant : public ::testing::TestWithParam<variant> {};
 
-std::string compile_errors(const char *cc, const std::string &source)
+std::string compile_errors(const std::string &cc, const std::string &source)
 {
-  char pattern[] = "/tmp/aw_variantXXXXXX";
-  if (!mkdtemp(pattern))
-    return "no temporary directory";
-  const std::string dir = pattern;
-  std::ofstream(dir + "/cmdline.h") << minimal_header;
-  std::ofstream(dir + "/cmdline.c") << source;
-  const std::string command = std::string("cd '") + dir + "' && " + cc +
-                              " -std=c99 -Wall -Wextra -fsyntax-only cmdline.c >cc.log 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream log(dir + "/cc.log");
-  std::stringstream text;
-  text << log.rdbuf();
-  std::system(("rm -rf '" + dir + "'").c_str());
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::string() : text.str();
+  const std::string dir = make_temp_dir("aw_variant");
+  write_file(dir + "/cmdline.h", minimal_header);
+  write_file(dir + "/cmdline.c", source);
+  const std::string failure = compile(cc, "-std=c99 -Wall -Wextra -fsyntax-only cmdline.c", dir);
+  remove_dir(dir);
+  return failure;
 }
 
 TEST_P(SourceVariant, CompilesWithoutErrors)
@@ -88,10 +86,10 @@ TEST_P(SourceVariant, CompilesWithoutErrors)
   source.set_help_string_num("3");
   GetParam().setup(source);
   const std::string text = source.generate();
-  for (const char *cc : {"cc", "clang"}) {
-    if (std::system((std::string("command -v ") + cc + " >/dev/null 2>&1").c_str()) != 0)
-      continue;
-    EXPECT_EQ("", compile_errors(cc, text)) << cc;
+  for (const std::string &cc : {c_compiler(), clang_compiler()}) {
+    if (!cc.empty()) {
+      EXPECT_EQ("", compile_errors(cc, text)) << cc;
+    }
   }
 }
 

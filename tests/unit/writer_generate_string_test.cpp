@@ -1,5 +1,7 @@
 #include "template_writer.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -10,6 +12,9 @@ struct value_case {
   unsigned int indent;
   const char *expected;
 };
+
+std::string about(const value_case &c) { return std::string(c.value) + " at " + std::to_string(c.indent); }
+void PrintTo(const value_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class GenerateString : public ::testing::TestWithParam<value_case> {};
 
@@ -26,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Values, GenerateString, ::testing::Values(
     value_case{"x\n\ny", 2, "x\n  \n  y"},
     value_case{"x\ny", 0, "x\ny"},
     value_case{"xy", 5, "xy"},
-    value_case{"", 3, ""}));
+    value_case{"", 3, ""}),
+    test_support::numbered_case_name<value_case>);
 
 TEST(TemplateWriter, IndentFollowsEveryLineBreakOfTheText)
 {

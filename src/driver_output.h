@@ -1,8 +1,8 @@
 // The driver's small output functions: the show texts and the line after
 // the tool's own help. (print_copyright lives with main: it needs the
-// template libraries, which the model library does not link.)
-#ifndef ARGWRIGHT_MODEL_DRIVER_OUTPUT_H
-#define ARGWRIGHT_MODEL_DRIVER_OUTPUT_H
+// template libraries, which this library does not link.)
+#ifndef ARGWRIGHT_DRIVER_OUTPUT_H
+#define ARGWRIGHT_DRIVER_OUTPUT_H
 
 #include <string>
 

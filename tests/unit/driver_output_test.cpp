@@ -1,7 +1,9 @@
 // The driver's output functions and the copyright notice template.
 #include "build_settings.h"
 #include "copyright_gen_class.h"
-#include "model_driver_output.h"
+#include "driver_output.h"
+
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@ struct formatted_case {
   const char *text;
   const char *written;
 };
+
+std::string about(const formatted_case &c) { return c.text; }
+void PrintTo(const formatted_case &c, std::ostream *os) { *os << ::testing::PrintToString(about(c)); }
 
 class OutputFormattedString : public ::testing::TestWithParam<formatted_case> {};
 
@@ -32,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Escapes, OutputFormattedString, ::testing::Values(
     formatted_case{"tab\\t", "tab\\t\n"},   // other escapes stay as they are
     formatted_case{"end\\", "end\\\n"},     // a final backslash stays
     formatted_case{"\\n\\n", "\n\n\n"},
-    formatted_case{"real\nbreak", "real\nbreak\n"}));
+    formatted_case{"real\nbreak", "real\nbreak\n"}),
+    test_support::numbered_case_name<formatted_case>);
 
 TEST(PrintReportbugs, EmptyLineThenMaintainer)
 {

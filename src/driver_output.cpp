@@ -1,4 +1,4 @@
-#include "model_driver_output.h"
+#include "driver_output.h"
 
 #include "build_settings.h"
 
