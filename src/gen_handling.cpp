@@ -1,6 +1,7 @@
 // Recognising options: the long-option table, the branches of the parse loop
 // and the embedded scanner.
 #include "custom_getopt_gen_gen_class.h"
+#include "model_c_code.h"
 #include "generator.h"
 #include "generic_option_gen_class.h"
 #include "handle_help_gen_class.h"
@@ -78,7 +79,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     if (has_short || no_generic_branch_yet)
       w.indent();
 
-    branch.set_option_comment(opt->desc);
+    branch.set_option_comment(c_comment_text(opt->desc));
     branch.set_long_option(opt->long_option);
     branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
     branch.set_option_var_name(opt->var_name);
@@ -126,8 +127,8 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
     }
 
     branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
-    branch.set_default_value(opt->default_value ? "\"" + std::string(opt->default_value) + "\""
-                                                : "0");
+    branch.set_default_value(
+        opt->default_value ? "\"" + c_literal_body(opt->default_value) + "\"" : "0");
     branch.set_arg_type(arg_type_constants[opt->arg_type]);
     if (opt->group_name)
       branch.set_group_var_name(canonize_name(opt->group_name));
