@@ -60,14 +60,16 @@ bool check_file_name()
   const std::string guard = canonize_names(to_upper(strip_path(file))) + "_H";
   if (!is_c_identifier(guard) || is_reserved_c_name(guard))
     return report(source, "gives the include guard " + quoted(guard) + ", which is no free C name");
-  const std::string header = file + "." + (args_info.header_extension_arg ? args_info.header_extension_arg : "");
+  const char *extension = args_info.header_extension_arg ? args_info.header_extension_arg : "";
+  const std::string header = file + "." + extension;
+  const name_source header_source{source.what + " with --header-extension " + quoted(extension)};
   for (unsigned char c : header)
     if (c == '"' || c == '\\' || c < 0x20 || c == 0x7F)
-      return report(source, "gives the header name " + quoted(header) +
-                                ", which an include line cannot hold");
+      return report(header_source, "give the header name " + quoted(header) +
+                                       ", which an include line cannot hold");
   if (header.find("??") != std::string::npos || c_comment_text(header) != header)
-    return report(source, "gives the header name " + quoted(header) +
-                              ", which an include line cannot hold");
+    return report(header_source, "give the header name " + quoted(header) +
+                                     ", which an include line cannot hold");
   return true;
 }
 
@@ -100,7 +102,7 @@ private:
 };
 
 const char *const parser_suffixes[] = {
-    "", "2", "_arg_type", "_config_file", "_configfile", "_create_argv", "_dump", "_ext",
+    "2", "_arg_type", "_config_file", "_configfile", "_create_argv", "_dump", "_ext",
     "_file_save", "_free", "_init", "_internal", "_params_create", "_params_init",
     "_print_detailed_help", "_print_full_help", "_print_help", "_print_version", "_release",
     "_required", "_required2", "_string", "_string2", "_string_ext"};
@@ -111,7 +113,7 @@ bool add_setting_names(name_table &table, const std::string &parser, const std::
 {
   const name_source func = setting("--func-name", args_info.func_name_arg);
   const name_source arg_struct = setting("--arg-struct-name", args_info.arg_struct_name_arg);
-  bool ok = table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
+  bool ok = table.add(parser, 'o', func) && table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
             table.add(to_upper(parser) + "_PACKAGE_NAME", 'm', func) &&
             table.add(to_upper(parser) + "_VERSION", 'm', func) &&
             table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);

@@ -113,7 +113,7 @@ size_t escape_length(const std::string &text, size_t pos, std::string &fault)
 {
   const size_t rest = text.size() - pos - 1;
   if (rest == 0) {
-    fault = "invalid escape sequence";
+    fault = "invalid escape sequence %s";
     return 1;
   }
   const char c = text[pos + 1];
@@ -125,9 +125,9 @@ size_t escape_length(const std::string &text, size_t pos, std::string &fault)
       ++n;
     const unsigned long value = std::strtoul(text.substr(pos + 1, n).c_str(), nullptr, 8);
     if (value > 0377)
-      fault = "escape sequence out of range";
+      fault = "escape sequence %s out of range";
     else if (value == 0)
-      fault = "escape sequence of a NUL character, which ends the text";
+      fault = "escape sequence %s of a NUL character, which would end the text";
     return 1 + n;
   }
   if (c == 'x') {
@@ -135,11 +135,11 @@ size_t escape_length(const std::string &text, size_t pos, std::string &fault)
     while (n + 1 < rest && is_hex(text[pos + 2 + n]))
       ++n;
     if (n == 0)
-      fault = "invalid escape sequence";
+      fault = "invalid escape sequence %s";
     else if (hex_value(text.substr(pos + 2, n)) > 0xFF)
-      fault = "escape sequence out of range";
+      fault = "escape sequence %s out of range";
     else if (hex_value(text.substr(pos + 2, n)) == 0)
-      fault = "escape sequence of a NUL character, which ends the text";
+      fault = "escape sequence %s of a NUL character, which would end the text";
     return 2 + n;
   }
   if (c == 'u' || c == 'U') {
@@ -148,15 +148,15 @@ size_t escape_length(const std::string &text, size_t pos, std::string &fault)
     while (got < n && got + 1 < rest && is_hex(text[pos + 2 + got]))
       ++got;
     if (got < n) {
-      fault = "incomplete universal character name";
+      fault = "incomplete universal character name %s";
       return 2 + got;
     }
     const unsigned long code = hex_value(text.substr(pos + 2, n));
     if (code < 0xA0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-      fault = "invalid universal character name";
+      fault = "invalid universal character name %s";
     return 2 + n;
   }
-  fault = "invalid escape sequence";
+  fault = "invalid escape sequence %s";
   return 2;
 }
 
@@ -292,7 +292,7 @@ std::string c_literal_fault(const std::string &text)
     std::string fault;
     const size_t length = escape_length(text, pos, fault);
     if (!fault.empty())
-      return fault + " '" + text.substr(pos, length) + "'";
+      return fault.replace(fault.find("%s"), 2, "'" + text.substr(pos, length) + "'");
     pos += length;
   }
   return "";
