@@ -299,8 +299,6 @@ std::string check_case(const description_case &c, const std::string &dir, const 
     ++accepted_cases;
     return compile_failure(work);
   }
-  if (getenv("AW_SOUND_VERBOSE"))
-    std::cout << r.err.substr(0, r.err.find('\n')) << "\n";
   if (r.status != 1)
     return "status " + std::to_string(r.status) + ":\n" + r.err;
   if (r.err.empty())
