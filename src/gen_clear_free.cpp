@@ -104,11 +104,13 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   clear.set_arg_struct("args_info");
   for (const auto &group : argwright_groups) {
     std::ostringstream body;
-    bool has_members = false;
+    // Only single members call the reset; a group of multiple options
+    // alone would leave it unused.
+    bool has_single_members = false;
     for (const argwright_option *opt : argwright_options) {
       if (!opt->group_name || group.first != opt->group_name)
         continue;
-      has_members = true;
+      has_single_members = has_single_members || !opt->multiple;
       // Released before the counter is cleared: the release of a multiple
       // option walks its values by that counter.
       free_option(opt, body, indent);
@@ -116,7 +118,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
       clear.set_group(opt->multiple);
       clear.generate_clear_given(body, 0);
     }
-    if (!has_members)
+    if (!has_single_members)
       continue;
     reset.set_name(canonize_name(group.first));
     reset.set_body(body.str());

@@ -69,6 +69,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   branch.set_has_short_option(has_short);
   set_handle_question_mark(true);
   bool no_generic_branch_yet = true;
+  bool chain_written = false;
   const std::string free_and_return = parser_function_name + "_free (&local_args_info);\nreturn 0;";
 
   for (const argwright_option *opt : argwright_options) {
@@ -76,6 +77,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
       set_handle_question_mark(false);
     if ((opt->short_option != 0) != has_short)
       continue;
+    chain_written = !has_short;
     if (has_short || no_generic_branch_yet)
       w.indent();
 
@@ -153,7 +155,27 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   if (!has_short && !no_generic_branch_yet) {
     generateBreak(stream, indent);
     stream << "\n";
+  } else if (chain_written && !handle_question_mark) {
+    // Only help and version handlers, which exit: without a case '?' after
+    // them case 0 would fall through into default.
+    w.indent();
+    stream << "break;\n";
   }
+}
+
+// The help and version handlers print and exit, and an option given several
+// times without an argument is only counted: none of them stores through
+// update_arg.
+bool CmdlineParserCreator::branches_call_update_arg() const
+{
+  for (const argwright_option *opt : argwright_options) {
+    const bool help_handler = !no_help && !no_handle_help && is_help_option(opt);
+    const bool version_handler = !no_version && !no_handle_version && is_named(opt, "version");
+    const bool only_counted = opt->multiple && opt->arg_type == ARG_NO;
+    if (!help_handler && !version_handler && !only_counted)
+      return true;
+  }
+  return false;
 }
 
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream, unsigned int indent)

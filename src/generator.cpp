@@ -42,7 +42,7 @@ CmdlineParserCreator::CmdlineParserCreator(
     const char *file_name, const char *header_extension, const char *c_extension,
     bool long_help, bool no_handle_help, bool no_help, bool no_handle_version,
     bool no_version, bool no_handle_error, bool strict_hidden, bool conf_parser,
-    bool string_parser, bool gen_version, bool include_getopt, bool no_options,
+    bool string_parser, bool gen_version, bool include_getopt, bool /*no_options*/,
     const std::string &command_line_text, const std::string &output_dir,
     const std::string &header_output_dir, const std::string &src_output_dir,
     const std::string &show_required)
@@ -76,20 +76,22 @@ CmdlineParserCreator::CmdlineParserCreator(
   const std::string header_ext = str_or_empty(header_extension);
   header_gen_class::set_header_file_ext(header_ext);
   c_source_gen_class::set_header_file_ext(header_ext);
-  set_source_fields(include_getopt, no_options);
+  set_source_fields(include_getopt);
   set_header_fields();
   set_has_arg_types();
 }
 
 CmdlineParserCreator::~CmdlineParserCreator() = default;
 
-void CmdlineParserCreator::set_source_fields(bool include_getopt, bool no_options)
+void CmdlineParserCreator::set_source_fields(bool include_getopt)
 {
   const std::string macro_stem = to_upper(parser_function_name);
   c_source_gen_class::set_package_var_name(macro_stem + "_PACKAGE");
   c_source_gen_class::set_version_var_name(macro_stem + "_VERSION");
   c_source_gen_class::set_args_info(arg_struct_name);
-  set_no_options(no_options && !no_handle_help && !no_handle_version);
+  // Decided by the branches, not by the description: an unused static
+  // update_arg would break warning-free builds.
+  set_no_options(!branches_call_update_arg());
   c_source_gen_class::set_generate_string_parser(gen_string_parser);
   set_command_line(c_comment_text(command_line_text));
   if (gen_version)

@@ -130,7 +130,8 @@ private:
   int generate_source();
   void set_has_arg_types();
   void set_header_fields();
-  void set_source_fields(bool include_getopt, bool no_options);
+  void set_source_fields(bool include_getopt);
+  bool branches_call_update_arg() const;
 
   // The option column width of the help lines.
   static unsigned int help_column_width();

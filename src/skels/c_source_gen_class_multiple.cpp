@@ -7,73 +7,74 @@
 
 void c_source_gen_class::write_multiple_update(template_writer &w)
 {
-  w << "/**\n"
-       " * @brief store information about a multiple option in a temporary list\n"
-       " * @param list where to (temporarily) store multiple options\n"
-       " */\n"
-       "static\n"
-       "int update_multiple_arg_temp(struct generic_list **list,\n"
-       "               unsigned int *prev_given, const char *val,\n"
-       "               const char *possible_values[], const char *default_value,\n"
-       "               " << field(parser_name, 15) << "_arg_type arg_type,\n"
-       "               const char *long_opt, char short_opt,\n"
-       "               const char *additional_error)\n"
-       "{\n"
-       "  /* store single arguments */\n"
-       "  char *multi_token;\n"
-       "  const char *multi_next;\n"
-       "\n"
-       "  if (arg_type == ARG_NO) {\n"
-       "    (*prev_given)++;\n"
-       "    return 0; /* OK */\n"
-       "  }\n"
-       "\n"
-       "  multi_token = get_multiple_arg_token(val);\n"
-       "  multi_next = get_multiple_arg_token_next (val);\n"
-       "\n"
-       "  while (1)\n"
-       "    {\n"
-       "      add_node (list);\n"
-       "      if (update_arg((void *)&((*list)->arg), &((*list)->orig), 0,\n"
-       "          prev_given, multi_token, possible_values, default_value,\n"
-       "          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error)) {\n"
-       "        if (multi_token) free(multi_token); /* free previous string */\n"
-       "        return 1; /* failure */\n"
-       "      }\n"
-       "\n"
-       "      if (multi_next)\n"
-       "        {\n"
-       "          multi_token = get_multiple_arg_token(multi_next);\n"
-       "          multi_next = get_multiple_arg_token_next (multi_next);\n"
-       "        }\n"
-       "      else\n"
-       "        break;\n"
-       "    }\n"
-       "\n"
-       "  return 0; /* OK */\n"
-       "}\n"
-       "\n"
-       "/**\n"
-       " * @brief free the passed list (including possible string argument)\n"
-       " */\n"
-       "static\n"
-       "void free_list(struct generic_list *list, short string_arg)\n"
-       "{\n"
-       "  if (list) {\n"
-       "    struct generic_list *tmp;\n"
-       "    while (list)\n"
-       "      {\n"
-       "        tmp = list;\n"
-       "        if (string_arg && list->arg.string_arg)\n"
-       "          free (list->arg.string_arg);\n"
-       "        if (list->orig)\n"
-       "          free (list->orig);\n"
-       "        list = list->next;\n"
-       "        free (tmp);\n"
-       "      }\n"
-       "  }\n"
-       "}\n"
-       "\n";
+  w << R"(/**
+ * @brief store information about a multiple option in a temporary list
+ * @param list where to (temporarily) store multiple options
+ */
+static
+int update_multiple_arg_temp(struct generic_list **list,
+               unsigned int *prev_given, const char *val,
+               const char *possible_values[], const char *default_value,
+               )" << field(parser_name, 15) << R"(_arg_type arg_type,
+               const char *long_opt, char short_opt,
+               const char *additional_error)
+{
+  /* store single arguments */
+  char *multi_token;
+  const char *multi_next;
+
+  if (arg_type == ARG_NO) {
+    (*prev_given)++;
+    return 0; /* OK */
+  }
+
+  multi_token = get_multiple_arg_token(val);
+  multi_next = get_multiple_arg_token_next (val);
+
+  while (1)
+    {
+      add_node (list);
+      if (update_arg((void *)&((*list)->arg), &((*list)->orig), 0,
+          prev_given, multi_token, possible_values, default_value,
+          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error)) {
+        if (multi_token) free(multi_token); /* free previous string */
+        return 1; /* failure */
+      }
+
+      if (multi_next)
+        {
+          multi_token = get_multiple_arg_token(multi_next);
+          multi_next = get_multiple_arg_token_next (multi_next);
+        }
+      else
+        break;
+    }
+
+  return 0; /* OK */
+}
+
+/**
+ * @brief free the passed list (including possible string argument)
+ */
+static
+void free_list(struct generic_list *list, short string_arg)
+{
+  if (list) {
+    struct generic_list *tmp;
+    while (list)
+      {
+        tmp = list;
+        if (string_arg && list->arg.string_arg)
+          free (list->arg.string_arg);
+        if (list->orig)
+          free (list->orig);
+        list = list->next;
+        free (tmp);
+      }
+  }
+}
+
+)";
   write_update_multiple_arg(w);
 }
 
@@ -87,10 +88,16 @@ std::string pointer_to(const std::string &type)
   return type + (type.back() == '*' ? "*" : " *");
 }
 
+// A string array that holds only the default (its count is still 0) owns a
+// copy of it, which the values about to be stored would overwrite.
 std::string resize_array(const char *type, const char *)
 {
   const std::string element(type), array = pointer_to(element), field = "*((" + pointer_to(array) + ")field)";
-  return field + " = (" + array + ")realloc (" + field + ", (field_given + prev_given) * sizeof (" +
+  std::string text;
+  if (element == "char *")
+    text = "if (! field_given && " + field + ")\n"
+           "  free ((" + field + ")[0]); /* the default's copy */\n";
+  return text + field + " = (" + array + ")realloc (" + field + ", (field_given + prev_given) * sizeof (" +
          element + ")); break;\n";
 }
 
@@ -169,47 +176,51 @@ void c_source_gen_class::write_multiple_type_cases(template_writer &w, const cha
 
 void c_source_gen_class::write_update_multiple_arg(template_writer &w)
 {
-  w << "/**\n"
-       " * @brief updates a multiple option starting from the passed list\n"
-       " */\n"
-       "static\n"
-       "void update_multiple_arg(void *field, char ***orig_field,\n"
-       "               unsigned int field_given, unsigned int prev_given, union generic_value *default_value,\n"
-       "               " << field(parser_name, 15) << "_arg_type arg_type,\n"
-       "               struct generic_list *list)\n"
-       "{\n"
-       "  int i;\n"
-       "  struct generic_list *tmp;\n"
-       "\n"
-       "  if (prev_given && list) {\n"
-       "    *orig_field = (char **) realloc (*orig_field, (field_given + prev_given) * sizeof (char *));\n"
-       "\n"
-       "    switch(arg_type) {\n";
+  w << R"(/**
+ * @brief updates a multiple option starting from the passed list
+ */
+static
+void update_multiple_arg(void *field, char ***orig_field,
+               unsigned int field_given, unsigned int prev_given, union generic_value *default_value,
+               )" << field(parser_name, 15) << R"(_arg_type arg_type,
+               struct generic_list *list)
+{
+  int i;
+  struct generic_list *tmp;
+
+  if (prev_given && list) {
+    *orig_field = (char **) realloc (*orig_field, (field_given + prev_given) * sizeof (char *));
+
+    switch(arg_type) {
+)";
   write_multiple_type_cases(w, "    ", resize_array);
-  w << "    }\n"
-       "\n"
-       "    for (i = (int) prev_given - 1; i >= 0; --i)\n"
-       "      {\n"
-       "        tmp = list;\n"
-       "\n"
-       "        switch(arg_type) {\n";
+  w << R"(    }
+
+    for (i = (int) prev_given - 1; i >= 0; --i)
+      {
+        tmp = list;
+
+        switch(arg_type) {
+)";
   write_multiple_type_cases(w, "        ", store_from_list);
-  w << "        }\n"
-       "        (*orig_field) [i + field_given] = list->orig;\n"
-       "        list = list->next;\n"
-       "        free (tmp);\n"
-       "      }\n"
-       "  } else { /* set the default value */\n"
-       "    if (default_value && ! field_given) {\n"
-       "      switch(arg_type) {\n";
+  w << R"(        }
+        (*orig_field) [i + field_given] = list->orig;
+        list = list->next;
+        free (tmp);
+      }
+  } else { /* set the default value */
+    if (default_value && ! field_given) {
+      switch(arg_type) {
+)";
   write_multiple_type_cases(w, "      ", store_default);
-  w << "      }\n"
-       "      if (!(*orig_field)) {\n"
-       "        *orig_field = (char **) malloc (sizeof (char *));\n"
-       "        (*orig_field)[0] = 0;\n"
-       "      }\n"
-       "    }\n"
-       "  }\n"
-       "}\n"
-       "\n";
+  w << R"(      }
+      if (!(*orig_field)) {
+        *orig_field = (char **) malloc (sizeof (char *));
+        (*orig_field)[0] = 0;
+      }
+    }
+  }
+}
+
+)";
 }

@@ -186,16 +186,20 @@ TEST(SourceText, LongLongIsAChoiceAtCompileTime)
   const std::string text = generated([](marker_source &s) { s.set_has_arg_longlong(true); });
   EXPECT_NE(std::string::npos,
             text.find("  case ARG_LONGLONG:\n"
+                      "    if (val) {\n"
+                      "      errno = 0;\n"
                       "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n"
-                      "    if (val) *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);\n"
+                      "      *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);\n"
                       "#else\n"
-                      "    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
+                      "      *((long *)field) = (long)strtol (val, &stop_char, 0);\n"
                       "#endif\n"
+                      "      out_of_range = errno == ERANGE;\n"
+                      "    }\n"
                       "    break;\n"))
       << text;
   EXPECT_NE(std::string::npos,
             text.find("  case ARG_LONGLONG:\n"
-                      "    if (val && !(stop_char && *stop_char == '\\0')) {\n"
+                      "    if (val && (out_of_range || !(stop_char && *stop_char == '\\0'))) {\n"
                       "      fprintf(stderr, \"%s: invalid numeric value: %s\\n\", package_name, val);\n"))
       << text;
 }
@@ -214,6 +218,8 @@ TEST(SourceText, MultipleArraysGrowByTheirElementType)
                       "    case ARG_ENUM:\n"
                       "      *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;\n"
                       "    case ARG_STRING:\n"
+                      "      if (! field_given && *((char ***)field))\n"
+                      "        free ((*((char ***)field))[0]); /* the default's copy */\n"
                       "      *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;\n"
                       "    default:\n"
                       "      break;\n"

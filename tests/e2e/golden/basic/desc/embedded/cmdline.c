@@ -870,6 +870,10 @@ static int custom_getopt_long (int argc, char *const *argv, const char *options,
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -903,6 +907,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -937,7 +943,12 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_STRING:
     if (val) {
@@ -954,7 +965,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }

@@ -458,6 +458,10 @@ my_parse_required2 (struct my_args *args_info, const char *prog_name, const char
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -491,6 +495,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -525,7 +531,12 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_STRING:
     if (val) {
@@ -542,7 +553,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -817,6 +828,10 @@ my_parse_internal (
           break;
         }
       i = 0;
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =

@@ -640,6 +640,10 @@ cmdline_parser_required2 (struct argwright_args_info *args_info, const char *pro
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -673,6 +677,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -718,7 +724,12 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_ENUM:
     if (val) *((int *)field) = found;
@@ -738,7 +749,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -854,6 +865,8 @@ void update_multiple_arg(void *field, char ***orig_field,
     case ARG_ENUM:
       *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;
@@ -1085,6 +1098,10 @@ cmdline_parser_internal (
           break;
         }
       i = 0;
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =

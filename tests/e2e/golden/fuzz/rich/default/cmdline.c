@@ -1032,6 +1032,10 @@ cmdline_parser_required2 (struct argwright_args_info *args_info, const char *pro
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -1065,6 +1069,9 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
+  double double_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -1110,26 +1117,56 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_SHORT:
-    if (val) *((short *)field) = (short)strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;
+      if (!out_of_range) *((short *)field) = (short)long_value;
+    }
     break;
   case ARG_LONG:
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      *((long *)field) = (long)strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE;
+    }
     break;
   case ARG_FLOAT:
-    if (val) *((float *)field) = (float)strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = (errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN))
+        || (double_value > FLT_MAX && double_value <= DBL_MAX)
+        || (double_value < -FLT_MAX && double_value >= -DBL_MAX);
+      if (!out_of_range) *((float *)field) = (float)double_value;
+    }
     break;
   case ARG_DOUBLE:
-    if (val) *((double *)field) = strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
+      if (!out_of_range) *((double *)field) = double_value;
+    }
     break;
   case ARG_LONGLONG:
+    if (val) {
+      errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-    if (val) *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
+      *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
 #else
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+      *((long *)field) = (long)strtol (val, &stop_char, 0);
 #endif
+      out_of_range = errno == ERANGE;
+    }
     break;
   case ARG_ENUM:
     if (val) *((int *)field) = found;
@@ -1154,7 +1191,7 @@ int update_arg(void *field, char **orig_field,
   case ARG_FLOAT:
   case ARG_DOUBLE:
   case ARG_LONGLONG:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -1284,6 +1321,8 @@ void update_multiple_arg(void *field, char ***orig_field,
       *((long **)field) = (long *)realloc (*((long **)field), (field_given + prev_given) * sizeof (long)); break;
 #endif
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;

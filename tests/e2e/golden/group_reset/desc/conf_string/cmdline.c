@@ -748,6 +748,8 @@ void update_multiple_arg(void *field, char ***orig_field,
 
     switch(arg_type) {
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;
@@ -929,6 +931,10 @@ cmdline_parser_internal (
           break;
         }
       i = 0;
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =

@@ -1147,6 +1147,8 @@ void update_multiple_arg(void *field, char ***orig_field,
 
     switch(arg_type) {
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;

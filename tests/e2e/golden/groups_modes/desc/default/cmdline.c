@@ -645,6 +645,10 @@ cmdline_parser_required2 (struct argwright_args_info *args_info, const char *pro
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -678,6 +682,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -709,7 +715,12 @@ int update_arg(void *field, char **orig_field,
 
   switch(arg_type) {
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_STRING:
     if (val) {
@@ -726,7 +737,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -840,6 +851,8 @@ void update_multiple_arg(void *field, char ***orig_field,
     case ARG_INT:
       *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;

@@ -783,6 +783,10 @@ static int custom_getopt_long (int argc, char *const *argv, const char *options,
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -816,6 +820,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -858,7 +864,12 @@ int update_arg(void *field, char **orig_field,
 
   switch(arg_type) {
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_STRING:
     if (val) {
@@ -875,7 +886,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }

@@ -1289,6 +1289,10 @@ static int custom_getopt_long (int argc, char *const *argv, const char *options,
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -1322,6 +1326,9 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
+  double double_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -1367,23 +1374,47 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_SHORT:
-    if (val) *((short *)field) = (short)strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;
+      if (!out_of_range) *((short *)field) = (short)long_value;
+    }
     break;
   case ARG_DOUBLE:
-    if (val) *((double *)field) = strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
+      if (!out_of_range) *((double *)field) = double_value;
+    }
     break;
   case ARG_LONGDOUBLE:
-    if (val) *((long double *)field) = (long double)strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
+      if (!out_of_range) *((long double *)field) = (long double)double_value;
+    }
     break;
   case ARG_LONGLONG:
+    if (val) {
+      errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-    if (val) *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
+      *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
 #else
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+      *((long *)field) = (long)strtol (val, &stop_char, 0);
 #endif
+      out_of_range = errno == ERANGE;
+    }
     break;
   case ARG_ENUM:
     if (val) *((int *)field) = found;
@@ -1407,7 +1438,7 @@ int update_arg(void *field, char **orig_field,
   case ARG_DOUBLE:
   case ARG_LONGDOUBLE:
   case ARG_LONGLONG:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -1535,6 +1566,8 @@ void update_multiple_arg(void *field, char ***orig_field,
       *((long **)field) = (long *)realloc (*((long **)field), (field_given + prev_given) * sizeof (long)); break;
 #endif
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free ((*((char ***)field))[0]); /* the default's copy */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
     default:
       break;
@@ -2028,6 +2061,10 @@ cmdline_parser_internal (
       /* whether program name, i.e., argv[0], is in the remaining args
          (this may happen with some implementations of getopt,
           but surely not with the one included by argwright) */
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =

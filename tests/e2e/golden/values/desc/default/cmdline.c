@@ -399,6 +399,10 @@ cmdline_parser_required (struct argwright_args_info *args_info, const char *prog
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -432,6 +436,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -474,7 +480,12 @@ int update_arg(void *field, char **orig_field,
 
   switch(arg_type) {
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_ENUM:
     if (val) *((int *)field) = found;
@@ -494,7 +505,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
