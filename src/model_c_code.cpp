@@ -58,6 +58,16 @@ const char *const reserved_names[] = {
     // <getopt.h>
     "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt",
     "option", "no_argument", "required_argument", "optional_argument",
+    // <errno.h>, <limits.h>, <float.h> (the range checks of the update)
+    "errno", "EDOM", "ERANGE", "EILSEQ", "CHAR_BIT", "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX",
+    "CHAR_MIN", "CHAR_MAX", "MB_LEN_MAX", "SHRT_MIN", "SHRT_MAX", "USHRT_MAX", "INT_MIN",
+    "INT_MAX", "UINT_MAX", "LONG_MIN", "LONG_MAX", "ULONG_MAX", "LLONG_MIN", "LLONG_MAX",
+    "ULLONG_MAX", "FLT_MAX", "FLT_MIN", "DBL_MAX", "DBL_MIN", "LDBL_MAX", "LDBL_MIN",
+    "FLT_EPSILON", "DBL_EPSILON", "LDBL_EPSILON", "FLT_DIG", "DBL_DIG", "LDBL_DIG",
+    "FLT_RADIX", "FLT_ROUNDS", "DECIMAL_DIG", "FLT_EVAL_METHOD", "FLT_MANT_DIG",
+    "DBL_MANT_DIG", "LDBL_MANT_DIG", "FLT_MAX_EXP", "DBL_MAX_EXP", "LDBL_MAX_EXP",
+    "FLT_MIN_EXP", "DBL_MIN_EXP", "LDBL_MIN_EXP", "FLT_MAX_10_EXP", "DBL_MAX_10_EXP",
+    "LDBL_MAX_10_EXP", "FLT_MIN_10_EXP", "DBL_MIN_10_EXP", "LDBL_MIN_10_EXP",
     // macros the generated files test or define
     "HAVE_CONFIG_H", "HAVE_LONG_LONG", "HAVE_LONG_LONG_INT", "FIX_UNUSED", "X",
     "__cplusplus", "ADDITIONAL_ERROR", "CONFIG_FILE_LINE_BUFFER_SIZE", "CONFIG_FILE_LINE_SIZE",
@@ -91,7 +101,7 @@ const char *const reserved_names[] = {
     "possible_values", "prev_given", "print_errors", "print_help_common", "prog_name",
     "result", "ret", "s", "saved", "short_opt", "shuffle_argv", "spec", "stop_char",
     "str_index", "string", "string_field", "tmp", "tok", "top", "update_arg",
-    "update_multiple_arg", "update_multiple_arg_temp", "val", "value", "values",
+    "update_multiple_arg", "update_multiple_arg_temp", "val", "value", "values", "out_of_range", "long_value", "double_value",
     "write_into_file", "write_multiple_into_file"};
 
 const std::set<std::string> &reserved_set()

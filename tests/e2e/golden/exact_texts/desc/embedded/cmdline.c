@@ -1185,6 +1185,10 @@ cmdline_parser_internal (
          (this may happen with some implementations of getopt,
           but surely not with the one included by argwright) */
 
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
+
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =
         (char **)(malloc ((args_info->inputs_num)*sizeof(char *))) ;

@@ -703,6 +703,10 @@ cmdline_parser_required2 (struct argwright_args_info *args_info, const char *pro
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -735,6 +739,9 @@ int update_arg(void *field, char **orig_field,
   char *stop_char = 0;
   const char *val = value;
   int found;
+  int out_of_range = 0;
+  long long_value;
+  double double_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -766,29 +773,64 @@ int update_arg(void *field, char **orig_field,
 
   switch(arg_type) {
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_SHORT:
-    if (val) *((short *)field) = (short)strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;
+      if (!out_of_range) *((short *)field) = (short)long_value;
+    }
     break;
   case ARG_LONG:
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      *((long *)field) = (long)strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE;
+    }
     break;
   case ARG_FLOAT:
-    if (val) *((float *)field) = (float)strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = (errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN))
+        || (double_value > FLT_MAX && double_value <= DBL_MAX)
+        || (double_value < -FLT_MAX && double_value >= -DBL_MAX);
+      if (!out_of_range) *((float *)field) = (float)double_value;
+    }
     break;
   case ARG_DOUBLE:
-    if (val) *((double *)field) = strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
+      if (!out_of_range) *((double *)field) = double_value;
+    }
     break;
   case ARG_LONGDOUBLE:
-    if (val) *((long double *)field) = (long double)strtod (val, &stop_char);
+    if (val) {
+      errno = 0;
+      double_value = strtod (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
+      if (!out_of_range) *((long double *)field) = (long double)double_value;
+    }
     break;
   case ARG_LONGLONG:
+    if (val) {
+      errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-    if (val) *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
+      *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
 #else
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+      *((long *)field) = (long)strtol (val, &stop_char, 0);
 #endif
+      out_of_range = errno == ERANGE;
+    }
     break;
   default:
     break;
@@ -803,7 +845,7 @@ int update_arg(void *field, char **orig_field,
   case ARG_DOUBLE:
   case ARG_LONGDOUBLE:
   case ARG_LONGLONG:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -1406,6 +1448,10 @@ cmdline_parser_internal (
           break;
         }
       i = 0;
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =
