@@ -119,6 +119,7 @@ bool add_setting_names(name_table &table, const std::string &parser, const std::
             table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);
   for (const char *suffix : parser_suffixes)
     ok = ok && table.add(parser + suffix, 'o', func);
+  ok = ok && table.add("_" + parser + "_configfile", 'o', func);
   for (const char *suffix : struct_suffixes)
     ok = ok && table.add(structure + suffix, 'o', arg_struct);
   const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";

@@ -21,6 +21,7 @@ const char *const reserved_names[] = {
     "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
     "union", "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_Bool",
     "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
+    "_Pragma", "_IOFBF", "_IOLBF", "_IONBF",
     // C++ keywords and alternative tokens (the header is also read as C++)
     "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool", "catch",
     "char8_t", "char16_t", "char32_t", "class", "co_await", "co_return", "co_yield", "compl",
@@ -101,7 +102,7 @@ const char *const reserved_names[] = {
     "possible_values", "prev_given", "print_errors", "print_help_common", "prog_name",
     "result", "ret", "s", "saved", "short_opt", "shuffle_argv", "spec", "stop_char",
     "str_index", "string", "string_field", "tmp", "tok", "top", "update_arg",
-    "update_multiple_arg", "update_multiple_arg_temp", "val", "value", "values", "out_of_range", "long_value", "double_value",
+    "update_multiple_arg", "update_multiple_arg_temp", "val", "value", "values", "out_of_range", "long_value", "double_value", "cmdline", "cmdline_",
     "write_into_file", "write_multiple_into_file"};
 
 const std::set<std::string> &reserved_set()
@@ -280,10 +281,9 @@ bool is_c_identifier(const std::string &name)
 
 bool is_reserved_c_name(const std::string &name)
 {
-  // Names with two underscores or an underscore and a capital belong to
-  // the implementation.
-  if (name.compare(0, 2, "__") == 0 ||
-      (name.size() > 1 && name[0] == '_' && std::isupper(static_cast<unsigned char>(name[1]))))
+  // Names that start with two underscores belong to the implementation
+  // (__FILE__, __STDC__ and the like are macros).
+  if (name.compare(0, 2, "__") == 0)
     return true;
   return reserved_set().count(name) != 0;
 }

@@ -5,6 +5,7 @@
 // into every slot, mutations of the fixtures, and every fixture as it is.
 // Fixed seeds; the cases run four at a time.
 #include "case_file.h"
+#include "model_c_code.h"
 
 #include <dirent.h>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -66,6 +68,7 @@ const std::vector<std::string> bounds = {"multiple",       "multiple(0)",       
 const std::vector<std::string> settings = {
     "--func-name=my_parse",  "--func-name=printf",      "--func-name=a+b",
     "--func-name=my.parse",  "--func-name=class",       "--func-name=p",
+    "--func-name=MyParser",  "--func-name=_p",          "--arg-struct-name=__FILE__",
     "--arg-struct-name=opts", "--arg-struct-name=option", "--arg-struct-name=p_print",
     "--arg-struct-name=p_params", "--file-name=opts",   "--file-name=have_config",
     "--file-name=1x",        "--header-extension=hh",   "--header-extension=h*/",
@@ -350,6 +353,72 @@ void expect_no_failures(const std::vector<std::string> &failures)
                                 << (failures.empty() ? "" : failures.front());
   for (size_t i = 1; i < failures.size() && i < 50; ++i)
     ADD_FAILURE() << failures[i];
+}
+
+// The identifiers of a C text outside comments, string and character
+// literals and preprocessor lines.
+std::set<std::string> identifiers_of(const std::string &code)
+{
+  std::set<std::string> names;
+  for (size_t i = 0; i < code.size();) {
+    const char c = code[i];
+    if (code.compare(i, 2, "/*") == 0) {
+      i = code.find("*/", i + 2) + 2;
+    } else if (c == '#' || code.compare(i, 2, "//") == 0) {
+      i = code.find('\n', i);
+    } else if (c == '"' || c == '\'') {
+      for (++i; code[i] != c; i += code[i] == '\\' ? 2 : 1) {
+      }
+      ++i;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '.'))
+        ++i;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      size_t end = i;
+      while (end < code.size() && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_'))
+        ++end;
+      names.insert(code.substr(i, end - i));
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return names;
+}
+
+// The name checks know every name that the fixed text of the generated code
+// uses: any other identifier there comes from a name of the description or
+// of the settings.
+TEST(SoundOutput, GeneratedCodeUsesOnlyNamesTheChecksKnow)
+{
+  const std::string fixture = std::string(AW_E2E_DIR) + "/tool/fixtures/rich.awd";
+  const std::vector<std::string> derived_starts = {
+      "zzq", "_zzq", "ZZQ", "ZZS", "ZZF", "enum_", "reset_group_", "verbose_", "count_", "name_",
+      "color_", "ratio_", "size_", "big_", "f_", "one_", "two_", "three_", "m1_", "p1_",
+      "last_", "switch_", "help_", "detailed_help_", "full_help_", "version_", "grp_",
+      "opt_grp_", "md_", "plain_"};
+  const std::vector<std::vector<std::string>> variants = {
+      {"--conf-parser", "--string-parser"}, {"--include-getopt", "--unamed-opts"},
+      {"--no-handle-help", "--no-handle-version", "--no-handle-error", "--long-help"}};
+  std::set<std::string> unknown;
+  for (const std::vector<std::string> &variant : variants) {
+    const std::string work = make_work_dir("sound/names");
+    std::vector<std::string> args = {"-i", fixture, "-f", "zzq", "-a", "ZZS", "-F", "zzf"};
+    args.insert(args.end(), variant.begin(), variant.end());
+    ASSERT_EQ(0, run_program(AW_ARGWRIGHT, "argwright", args, work, "").status);
+    for (const char *file : {"/zzf.c", "/zzf.h"})
+      for (const std::string &name : identifiers_of(read_file(work + file))) {
+        bool derived = false;
+        for (const std::string &start : derived_starts)
+          derived = derived || name.compare(0, start.size(), start) == 0;
+        if (!derived && !is_reserved_c_name(name))
+          unknown.insert(name);
+      }
+  }
+  std::string list;
+  for (const std::string &name : unknown)
+    list += " " + name;
+  EXPECT_TRUE(unknown.empty()) << "names the checks do not reserve:" << list;
 }
 
 TEST(SoundOutput, RandomDescriptionsWithHazardsInEverySlot)

@@ -125,9 +125,10 @@ TEST(Names, IdentifiersAndReservedNames)
   EXPECT_FALSE(is_c_identifier("a+b"));
   EXPECT_FALSE(is_c_identifier(""));
   EXPECT_FALSE(is_c_identifier("caf\xc3\xa9"));
-  for (const char *name : {"printf", "class", "free_list", "generic_list", "option", "__x", "_X"})
+  for (const char *name : {"printf", "class", "free_list", "generic_list", "option", "__x", "_Bool"})
     EXPECT_TRUE(is_reserved_c_name(name)) << name;
   EXPECT_FALSE(is_reserved_c_name("my_parser"));
+  EXPECT_FALSE(is_reserved_c_name("MyParser"));
 }
 
 } // namespace
