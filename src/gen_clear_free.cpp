@@ -1,5 +1,6 @@
 // Per-option statements that clear, reset, release and save the options.
 #include "clear_arg_gen_class.h"
+#include "model_c_code.h"
 #include "clear_given_gen_class.h"
 #include "file_save_gen_class.h"
 #include "file_save_multiple_gen_class.h"
@@ -53,7 +54,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
       // Defaults of multiple options are applied when their array is filled.
     } else if (opt->arg_type == ARG_STRING) {
       if (opt->has_default)
-        value = std::string("argwright_strdup (\"") + opt->default_value + "\")";
+        value = "argwright_strdup (\"" + c_literal_body(opt->default_value) + "\")";
     } else if (opt->arg_type == ARG_FLAG) {
       suffix = "flag";
       value = opt->flag_status ? "1" : "0";
@@ -61,7 +62,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
       value = opt->has_default ? from_value_to_enum(opt->var_name, opt->default_value)
                                : std::string(opt->var_name) + "__NULL";
     } else if (opt->has_default) {
-      value = opt->default_value;
+      value = c_numeric_constant(opt->default_value, opt->arg_type);
     } else {
       has_arg = false;
     }

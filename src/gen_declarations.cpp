@@ -1,5 +1,6 @@
 // Header sections, the accepted-values arrays and the argument-type tables.
 #include "generator.h"
+#include "model_c_code.h"
 
 #include "enum_decl_gen_class.h"
 #include "given_field_gen_class.h"
@@ -31,13 +32,13 @@ void _generate_option_arg(std::ostream &stream, unsigned int indent, const argwr
   option_arg.set_origtype("char *" + pointer);
   option_arg.set_multiple(opt->multiple);
   option_arg.set_flag_arg(opt->arg_type == ARG_FLAG);
-  option_arg.set_desc(str_or_empty(opt->desc));
+  option_arg.set_desc(c_comment_text(str_or_empty(opt->desc)));
   option_arg.set_name(str_or_empty(opt->var_name));
   option_arg.set_has_arg(opt->arg_type != ARG_NO);
   option_arg.set_has_enum(opt->arg_type == ARG_ENUM);
   if (opt->has_default) {
     option_arg.set_has_default(true);
-    option_arg.set_default_value(str_or_empty(opt->default_value));
+    option_arg.set_default_value(c_comment_text(str_or_empty(opt->default_value)));
   }
   if (opt->arg_type == ARG_FLAG)
     option_arg.set_default_on(opt->flag_status != 0);
@@ -158,8 +159,11 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
   for (const argwright_option *opt : argwright_options) {
     if (!opt->accepted_values)
       continue;
-    stream << "const char *" << accepted_values_array_name(opt) << "[] = {"
-           << opt->accepted_values->toString(false) << ", 0}; /*< Possible values for "
+    stream << "const char *" << accepted_values_array_name(opt) << "[] = {";
+    for (const std::string &value : opt->accepted_values->values)
+      stream << (&value == &opt->accepted_values->values.front() ? "\"" : ", \"")
+             << c_literal_body(value) << "\"";
+    stream << ", 0}; /*< Possible values for "
            << str_or_empty(opt->long_option) << ". */\n";
     written = true;
   }

@@ -5,6 +5,7 @@
 #include "generic_option_gen_class.h"
 #include "handle_help_gen_class.h"
 #include "handle_version_gen_class.h"
+#include "model_c_code.h"
 #include "names.h"
 #include "template_writer.h"
 
@@ -90,7 +91,7 @@ void CmdlineParserCreator::set_option_branch(generic_option_gen_class &branch,
                                              const argwright_option *opt,
                                              const std::string &free_and_return)
 {
-  branch.set_option_comment(opt->desc);
+  branch.set_option_comment(c_comment_text(opt->desc));
   branch.set_long_option(opt->long_option);
   branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
   branch.set_option_var_name(opt->var_name);
@@ -136,8 +137,8 @@ void CmdlineParserCreator::set_branch_argument(generic_option_gen_class &branch,
                                                const argwright_option *opt)
 {
   branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
-  branch.set_default_value(opt->default_value ? "\"" + std::string(opt->default_value) + "\""
-                                              : "0");
+  branch.set_default_value(
+      opt->default_value ? "\"" + c_literal_body(opt->default_value) + "\"" : "0");
   branch.set_arg_type(arg_type_constants[opt->arg_type]);
   if (opt->group_name)
     branch.set_group_var_name(canonize_name(opt->group_name));

@@ -1,5 +1,6 @@
 // The generated help arrays and each option's index into the largest of them.
 #include "generator.h"
+#include "model_c_code.h"
 #include "init_args_info_gen_class.h"
 #include "print_help_string_gen_class.h"
 #include "template_writer.h"
@@ -11,7 +12,7 @@ void CmdlineParserCreator::generate_literal_help_rows(std::ostream &stream, unsi
 {
   print_help_string_gen_class row;
   for (const std::string &entry : entries) {
-    row.set_helpstring(entry);
+    row.set_helpstring(c_literal_body(entry));
     row.generate_print_help_string(stream, indent);
   }
 }
@@ -82,7 +83,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
       j = k + 1;
     } else {
       template_writer w(stream, indent);
-      w << target_name << "[" << std::to_string(i) << "] = \"" << field(entry) << "\";\n";
+      w << target_name << "[" << std::to_string(i) << "] = \"" << field(c_literal_body(entry)) << "\";\n";
     }
     ++i;
   }
@@ -176,8 +177,8 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     init.set_var_arg(opt->var_name);
     init.set_num(std::to_string(counter.before(opt)));
     init.set_multiple(opt->multiple);
-    init.set_min(opt->multiple_min ? opt->multiple_min : "0");
-    init.set_max(opt->multiple_max ? opt->multiple_max : "0");
+    init.set_min(opt->multiple_min ? c_bound_constant(opt->multiple_min) : "0");
+    init.set_max(opt->multiple_max ? c_bound_constant(opt->multiple_max) : "0");
     init.generate_init_args_info(stream, indent);
     counter.after(opt);
   }

@@ -1,6 +1,7 @@
 // Options given several times: their temporary lists, the arrays filled from
 // them and the occurrences added to the caller's structure.
 #include "generator.h"
+#include "model_c_code.h"
 #include "multiple_fill_array_gen_class.h"
 #include "multiple_opt_list_gen_class.h"
 #include "template_writer.h"
@@ -21,10 +22,10 @@ std::string multiple_default(const argwright_option *opt)
   if (!opt->default_value)
     return "0";
   if (opt->arg_type == ARG_STRING)
-    return std::string("\"") + opt->default_value + "\"";
+    return "\"" + c_literal_body(opt->default_value) + "\"";
   if (opt->arg_type == ARG_ENUM)
     return from_value_to_enum(opt->var_name, opt->default_value);
-  return opt->default_value;
+  return c_numeric_constant(opt->default_value, opt->arg_type);
 }
 
 } // namespace

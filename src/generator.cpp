@@ -1,4 +1,5 @@
 #include "generator.h"
+#include "model_c_code.h"
 
 #include "build_settings.h"
 #include "exit_failure_gen_class.h"
@@ -14,7 +15,7 @@ namespace {
 // A defined package or version between double quotes, else the bare macro.
 std::string quoted_or(const char *text, const char *fallback)
 {
-  return text ? "\"" + std::string(text) + "\"" : fallback;
+  return text ? "\"" + c_literal_body(text) + "\"" : fallback;
 }
 
 // dir/path, or path alone when no directory was asked for.
@@ -92,7 +93,7 @@ void CmdlineParserCreator::set_source_fields(bool include_getopt)
   // update_arg would break warning-free builds.
   set_no_options(!branches_call_update_arg());
   c_source_gen_class::set_generate_string_parser(gen_string_parser);
-  set_command_line(command_line_text);
+  set_command_line(c_comment_text(command_line_text));
   if (gen_version)
     c_source_gen_class::set_generator_version("version " ARGWRIGHT_RELEASE);
   c_source_gen_class::set_parser_name(parser_function_name);
@@ -119,9 +120,9 @@ void CmdlineParserCreator::set_source_fields(bool include_getopt)
   set_has_modes(has_options_with_mode());
   set_handle_unamed(unamed_opts.has_value());
   set_check_required_options(has_required() || has_dependencies() || has_multiple_options());
-  set_purpose(generate_purpose());
-  set_description(generate_description());
-  set_versiontext(generate_versiontext());
+  set_purpose(c_literal_body(generate_purpose()));
+  set_description(c_literal_body(generate_description()));
+  set_versiontext(c_literal_body(generate_versiontext()));
   set_no_package(argwright_package == nullptr);
   c_source_gen_class::set_has_hidden(!strict_hidden && has_hidden_options());
   c_source_gen_class::set_has_details(has_options_with_details(strict_hidden));
@@ -198,7 +199,7 @@ int CmdlineParserCreator::generate_header_file()
 
 int CmdlineParserCreator::generate_source()
 {
-  set_usage_string(generate_usage_string(true));
+  set_usage_string(c_literal_body(generate_usage_string(true)));
   set_getopt_string(generate_getopt_string());
   const std::string path = output_path(src_output_dir, output_dir, c_file_path);
   std::unique_ptr<std::ofstream> stream = open_fstream(path);

@@ -2,6 +2,7 @@
 // description and completing the model to the show texts or the two files.
 #include "build_settings.h"
 #include "copyright_gen_class.h"
+#include "gen_names_check.h"
 #include "generator.h"
 #include "model.h"
 #include "driver_output.h"
@@ -230,6 +231,10 @@ int run(int argc, char **argv)
   attach_pending_text();
   canonize_vars();
   apply_overrides();
+  if (!check_generator_names()) {
+    argwright_free();
+    return 1;
+  }
 
   const std::string command_line_text = invocation + (current_args ? current_args : "");
   const std::string output_dir = given_text(args_info.output_dir_given, args_info.output_dir_arg);

@@ -1,6 +1,7 @@
 // The functions through which the reader and the driver fill the model, and
 // the checks every option passes before it joins the option list.
 #include "model.h"
+#include "model_c_code.h"
 
 #include "own_cmdline.h"
 
@@ -323,18 +324,13 @@ int argwright_create_option(argwright_option *&opt, const char *long_name, char 
   return CHECK_OK;
 }
 
+// The value must also become a C constant of the type: an empty value, one
+// beyond the type's range and a non-finite one cannot.
 bool check_numeric_validity(const char *value, int arg_type)
 {
-  if (!value)
+  if (!value || !(is_integer_type(arg_type) || is_floating_type(arg_type)))
     return true;
-  char *end = nullptr;
-  if (is_integer_type(arg_type))
-    (void)strtol(value, &end, 0);
-  else if (is_floating_type(arg_type))
-    (void)strtod(value, &end);
-  else
-    return true;
-  return *end == '\0';
+  return numeric_value_fits(value, arg_type);
 }
 
 bool check_values(const AcceptedValues *values, int arg_type)

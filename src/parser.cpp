@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model_c_code.h"
 #include "scanner.h"
 
 namespace {
@@ -137,7 +138,15 @@ void discard_lookahead()
 }
 
 // package, version, purpose, description, usage, versiontext.
-void once_only_statement(int &given, const char *redefined, int (*define)(char *))
+// Stops the parse when a check has reported a fault.
+void require(bool checked)
+{
+  if (!checked)
+    throw parse_stop{1};
+}
+
+void once_only_statement(int &given, const char *redefined, int (*define)(char *),
+                         const char *slot)
 {
   shift();
   text_ptr text = expect_string();
@@ -145,6 +154,7 @@ void once_only_statement(int &given, const char *redefined, int (*define)(char *
   if (given)
     stop_with(redefined, 1);
   given = 1;
+  require(check_statement_text(slot, text.get()));
   if (define(text.get()))
     stop_with("not enough memory", 1);
   push();
@@ -179,6 +189,7 @@ void text_statement()
   shift();
   text_ptr text = expect_string();
   pop(2);
+  require(check_statement_text("text", text.get()));
   if (current_option)
     append_text_after(current_option, text.get());
   else
@@ -205,6 +216,8 @@ void section_statement()
   int entries = 2;
   text_ptr desc = optional_description(SECTIONDESC, entries);
   pop(entries);
+  require(check_statement_text("section name", name.get()));
+  require(check_statement_text("section description", desc.get()));
   argwright_set_section(name.get(), desc.get());
   push();
 }
@@ -222,6 +235,8 @@ void defgroup_statement()
     ++entries;
   }
   pop(entries);
+  require(check_group_name(name.get()));
+  require(check_statement_text("group description", desc.get()));
   if (argwright_add_group(name.get(), desc.get(), required))
     stop_with("group redefined", 1);
   push();
@@ -234,6 +249,8 @@ void defmode_statement()
   int entries = 2;
   text_ptr desc = optional_description(MODEDESC, entries);
   pop(entries);
+  require(check_mode_name(name.get()));
+  require(check_statement_text("mode description", desc.get()));
   if (argwright_add_mode(name.get(), desc.get()))
     stop_with("mode redefined", 1);
   push();
@@ -402,6 +419,7 @@ void check_and_add(record_ptr &record, int keyword)
   record.release();
   if (keyword == OPTION)
     current_option = opt;
+  require(check_option_c_code(opt));
 }
 
 // option, groupoption, modeoption.
@@ -434,24 +452,27 @@ bool statement()
   int token = peek();
   switch (token) {
   case PACKAGE:
-    once_only_statement(argwright_package_given, "package redefined", argwright_define_package);
+    once_only_statement(argwright_package_given, "package redefined", argwright_define_package,
+                        "package");
     break;
   case VERSION:
-    once_only_statement(argwright_version_given, "version redefined", argwright_define_version);
+    once_only_statement(argwright_version_given, "version redefined", argwright_define_version,
+                        "version");
     break;
   case PURPOSE:
-    once_only_statement(argwright_purpose_given, "purpose redefined", argwright_define_purpose);
+    once_only_statement(argwright_purpose_given, "purpose redefined", argwright_define_purpose,
+                        "purpose");
     break;
   case DESCRIPTION:
     once_only_statement(argwright_description_given, "description redefined",
-                        argwright_define_description);
+                        argwright_define_description, "description");
     break;
   case USAGE:
-    once_only_statement(argwright_usage_given, "usage redefined", argwright_define_usage);
+    once_only_statement(argwright_usage_given, "usage redefined", argwright_define_usage, "usage");
     break;
   case VERSIONTEXT:
     once_only_statement(argwright_versiontext_given, "versiontext redefined",
-                        argwright_define_versiontext);
+                        argwright_define_versiontext, "versiontext");
     break;
   case ARGS:
     args_statement();

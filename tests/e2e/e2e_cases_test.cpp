@@ -49,6 +49,10 @@ TEST_P(ToolCase, Runs)
                              stdin_path(c));
   std::string diffs = compare_case(c, r, work);
   EXPECT_TRUE(diffs.empty()) << c.source << "\n" << diffs;
+  // A refused description leaves nothing behind.
+  if (c.status != 0) {
+    EXPECT_TRUE(list_dir(work).empty()) << c.source << ": files written after a failure";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tool, ToolCase, ::testing::ValuesIn(tool_cases()),

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CheckOption, ::testing::Values(
                OPTION, CHECK_INVALID_DEFAULT_VALUE},
     check_case{"int_empty_default",
                [](argwright_option &o) { o.arg_type = ARG_INT; o.default_value = dup(""); },
-               OPTION, CHECK_OK},
+               OPTION, CHECK_INVALID_DEFAULT_VALUE},
     check_case{"double_word_default",
                [](argwright_option &o) { o.arg_type = ARG_DOUBLE; o.default_value = dup("big"); },
                OPTION, CHECK_INVALID_DEFAULT_VALUE},

@@ -176,7 +176,7 @@ TEST_P(NumericValidity, ConversionMustStopAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Integers, NumericValidity, ::testing::Values(
-    numeric_case{"", ARG_INT, true},
+    numeric_case{"", ARG_INT, false},         // no C constant is empty
     numeric_case{"12", ARG_INT, true},
     numeric_case{"-5", ARG_SHORT, true},
     numeric_case{"+5", ARG_LONG, true},
@@ -192,18 +192,50 @@ INSTANTIATE_TEST_SUITE_P(Integers, NumericValidity, ::testing::Values(
     numeric_case{" ", ARG_INT, false},
     numeric_case{"1.5", ARG_LONG, false},
     numeric_case{"12x", ARG_LONGLONG, false},
-    numeric_case{"99999999999999999999999", ARG_SHORT, true}),
-    test_support::numbered_case_name<numeric_case>); // range is not checked
+    numeric_case{"99999999999999999999999", ARG_SHORT, false}),
+    test_support::numbered_case_name<numeric_case>);
+
+// Each type's limits are valid, one past them is not.
+INSTANTIATE_TEST_SUITE_P(IntegerLimits, NumericValidity, ::testing::Values(
+    numeric_case{"32767", ARG_SHORT, true},
+    numeric_case{"32768", ARG_SHORT, false},
+    numeric_case{"-32768", ARG_SHORT, true},
+    numeric_case{"-32769", ARG_SHORT, false},
+    numeric_case{"2147483647", ARG_INT, true},
+    numeric_case{"2147483648", ARG_INT, false},
+    numeric_case{"-2147483648", ARG_INT, true},
+    numeric_case{"-2147483649", ARG_INT, false},
+    numeric_case{"0x7fffffff", ARG_INT, true},
+    numeric_case{"0xffffffff", ARG_INT, false},
+    numeric_case{"9223372036854775807", ARG_LONG, true},
+    numeric_case{"9223372036854775808", ARG_LONG, false},
+    numeric_case{"-9223372036854775808", ARG_LONG, true},
+    numeric_case{"-9223372036854775809", ARG_LONG, false},
+    numeric_case{"9223372036854775807", ARG_LONGLONG, true},
+    numeric_case{"9223372036854775808", ARG_LONGLONG, false},
+    numeric_case{"-9223372036854775808", ARG_LONGLONG, true},
+    numeric_case{"-9223372036854775809", ARG_LONGLONG, false}),
+    test_support::numbered_case_name<numeric_case>);
 
 INSTANTIATE_TEST_SUITE_P(Floats, NumericValidity, ::testing::Values(
-    numeric_case{"", ARG_DOUBLE, true},
+    numeric_case{"", ARG_DOUBLE, false},
     numeric_case{"1.5", ARG_DOUBLE, true},
     numeric_case{"-2e3", ARG_FLOAT, true},
     numeric_case{" .5", ARG_LONGDOUBLE, true},
     numeric_case{"0x1p3", ARG_DOUBLE, true},
     numeric_case{"1.5 ", ARG_DOUBLE, false},
     numeric_case{"1.5.2", ARG_FLOAT, false},
-    numeric_case{"e3", ARG_DOUBLE, false}),
+    numeric_case{"e3", ARG_DOUBLE, false},
+    numeric_case{"inf", ARG_DOUBLE, false},    // no C constant is infinite
+    numeric_case{"-infinity", ARG_FLOAT, false},
+    numeric_case{"nan", ARG_LONGDOUBLE, false},
+    numeric_case{"3.4e38", ARG_FLOAT, true},
+    numeric_case{"3.5e38", ARG_FLOAT, false},
+    numeric_case{"1.7e308", ARG_DOUBLE, true},
+    numeric_case{"1.8e308", ARG_DOUBLE, false},
+    numeric_case{"1.1e4932", ARG_LONGDOUBLE, true},
+    numeric_case{"1.2e4932", ARG_LONGDOUBLE, false},
+    numeric_case{"1e-400", ARG_DOUBLE, true}), // underflow is still a number
     test_support::numbered_case_name<numeric_case>);
 
 INSTANTIATE_TEST_SUITE_P(OtherTypes, NumericValidity, ::testing::Values(

@@ -245,8 +245,8 @@ void init_args_info(struct argwright_args_info *args_info)
   args_info->ratio_min = 0;
   args_info->ratio_max = 5;
   args_info->size_help = argwright_args_info_detailed_help[14] ;
-  args_info->size_min = 007;
-  args_info->size_max = 007;
+  args_info->size_min = 7;
+  args_info->size_max = 7;
   args_info->big_help = argwright_args_info_detailed_help[15] ;
   args_info->big_min = 0;
   args_info->big_max = 0;

@@ -1,0 +1,213 @@
+// The names and texts given to the generator and the C names that the
+// complete model gives the generated code: each must be valid C and no two
+// may clash, with each other or with what the generated code uses.
+#include "gen_names_check.h"
+
+#include "model.h"
+#include "model_c_code.h"
+#include "names.h"
+#include "own_cmdline.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quoted(const std::string &name) { return "'" + name + "'"; }
+
+bool report_setting(const std::string &message)
+{
+  fprintf(stderr, "argwright: %s\n", message.c_str());
+  fflush(stderr);
+  return false;
+}
+
+// Where a C name comes from: a setting, or an option of the description.
+struct name_source {
+  std::string what; // "--func-name 'x'", "option 'y'"
+  argwright_option *opt = nullptr;
+};
+
+bool report(const name_source &source, const std::string &message)
+{
+  if (source.opt) {
+    yyerror(source.opt, (source.what + " " + message).c_str());
+    return false;
+  }
+  return report_setting(source.what + " " + message);
+}
+
+name_source setting(const char *option, const char *value)
+{
+  return {std::string(option) + " " + quoted(value ? value : ""), nullptr};
+}
+
+bool check_literal_setting(unsigned int given, const char *option, const char *value)
+{
+  if (!given || !value)
+    return true;
+  const std::string fault = c_literal_fault(value);
+  return fault.empty() || report_setting(setting(option, value).what + ": " + fault);
+}
+
+bool check_file_name()
+{
+  const name_source source = setting("--file-name", args_info.file_name_arg);
+  const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";
+  const std::string guard = canonize_names(to_upper(strip_path(file))) + "_H";
+  if (!is_c_identifier(guard) || is_reserved_c_name(guard))
+    return report(source, "gives the include guard " + quoted(guard) + ", which is no free C name");
+  const char *extension = args_info.header_extension_arg ? args_info.header_extension_arg : "";
+  const std::string header = file + "." + extension;
+  const name_source header_source{source.what + " with --header-extension " + quoted(extension)};
+  for (unsigned char c : header)
+    if (c == '"' || c == '\\' || c < 0x20 || c == 0x7F)
+      return report(header_source, "give the header name " + quoted(header) +
+                                       ", which an include line cannot hold");
+  if (header.find("??") != std::string::npos || c_comment_text(header) != header)
+    return report(header_source, "give the header name " + quoted(header) +
+                                     ", which an include line cannot hold");
+  return true;
+}
+
+// Every C name that the settings and the model give the generated code, in
+// three name spaces: macros clash with everything, tags with tags, the
+// others with each other.
+class name_table {
+public:
+  bool add(const std::string &name, char space, const name_source &source)
+  {
+    if (!is_c_identifier(name))
+      return report(source, "gives no C identifier " + quoted(name));
+    if (is_reserved_c_name(name))
+      return report(source, "gives the C name " + quoted(name) +
+                                ", which the generated code or C already uses");
+    for (char other : {'m', 't', 'o'}) {
+      if (space != 'm' && other != 'm' && other != space)
+        continue;
+      auto known = names_[other].find(name);
+      if (known != names_[other].end() && known->second.what != source.what)
+        return report(source, "gives the C name " + quoted(name) + ", which " +
+                                  known->second.what + " gives too");
+    }
+    names_[space].emplace(name, source);
+    return true;
+  }
+
+private:
+  std::map<char, std::map<std::string, name_source>> names_;
+};
+
+const char *const parser_suffixes[] = {
+    "2", "_arg_type", "_config_file", "_configfile", "_create_argv", "_dump", "_ext",
+    "_file_save", "_free", "_init", "_internal", "_params_create", "_params_init",
+    "_print_detailed_help", "_print_full_help", "_print_help", "_print_version", "_release",
+    "_required", "_required2", "_string", "_string2", "_string_ext"};
+const char *const struct_suffixes[] = {"_purpose", "_usage", "_versiontext", "_description",
+                                       "_help", "_full_help", "_detailed_help"};
+
+bool add_setting_names(name_table &table, const std::string &parser, const std::string &structure)
+{
+  const name_source func = setting("--func-name", args_info.func_name_arg);
+  const name_source arg_struct = setting("--arg-struct-name", args_info.arg_struct_name_arg);
+  bool ok = table.add(parser, 'o', func) && table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
+            table.add(to_upper(parser) + "_PACKAGE_NAME", 'm', func) &&
+            table.add(to_upper(parser) + "_VERSION", 'm', func) &&
+            table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);
+  for (const char *suffix : parser_suffixes)
+    ok = ok && table.add(parser + suffix, 'o', func);
+  ok = ok && table.add("_" + parser + "_configfile", 'o', func);
+  for (const char *suffix : struct_suffixes)
+    ok = ok && table.add(structure + suffix, 'o', arg_struct);
+  const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";
+  return ok && table.add(canonize_names(to_upper(strip_path(file))) + "_H", 'm',
+                         setting("--file-name", args_info.file_name_arg));
+}
+
+bool add_option_names(name_table &table, const std::string &parser, argwright_option *opt)
+{
+  const std::string var = str_or_empty(opt->var_name);
+  const name_source source{"option " + quoted(str_or_empty(opt->long_option)), opt};
+  bool ok = !opt->multiple || table.add(var + "_list", 'o', source);
+  if (opt->accepted_values)
+    ok = ok && table.add(parser + "_" + var + "_values", 'o', source);
+  if (opt->arg_type == ARG_ENUM && opt->accepted_values) {
+    ok = ok && table.add("enum_" + var, 't', source) && table.add(var + "__NULL", 'o', source);
+    std::map<std::string, bool> seen;
+    for (const std::string &value : opt->accepted_values->values)
+      if (seen.emplace(value, true).second)
+        ok = ok && table.add(var + "_arg_" + canonize_enum(value), 'o', source);
+  }
+  return ok;
+}
+
+bool check_var_names_unique()
+{
+  std::map<std::string, const argwright_option *> seen;
+  for (argwright_option *opt : argwright_options) {
+    auto known = seen.emplace(str_or_empty(opt->var_name), opt);
+    if (known.second)
+      continue;
+    // The automatic options come first; report at the option of the file.
+    argwright_option *at = opt->line_number ? opt : const_cast<argwright_option *>(known.first->second);
+    const argwright_option *other = at == opt ? known.first->second : opt;
+    yyerror(at, ("option " + quoted(at->long_option) + " has the same C name " +
+                 quoted(str_or_empty(at->var_name)) + " as option " + quoted(other->long_option))
+                    .c_str());
+    return false;
+  }
+  return true;
+}
+
+// An option named like an automatic help option is handled as one, and
+// prints a help text that is written only when it has something to show.
+bool check_help_options()
+{
+  if (args_info.no_help_given || args_info.no_handle_help_given)
+    return true;
+  const bool strict = args_info.strict_hidden_given != 0;
+  for (argwright_option *opt : argwright_options) {
+    if (!opt->line_number)
+      continue;
+    const bool full = std::strcmp(opt->long_option, "full-help") == 0;
+    const bool detailed = std::strcmp(opt->long_option, "detailed-help") == 0;
+    if ((full && (strict || !has_hidden_options())) ||
+        (detailed && !has_options_with_details(strict))) {
+      yyerror(opt, ("option " + quoted(opt->long_option) + " prints a " +
+                    (full ? "full help, which needs a hidden option"
+                          : "detailed help, which needs an option with details") +
+                    " (or --no-help or --no-handle-help)")
+                       .c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+bool check_generator_names()
+{
+  if (!check_file_name() ||
+      !check_literal_setting(args_info.unamed_opts_given, "--unamed-opts", args_info.unamed_opts_arg) ||
+      !check_literal_setting(args_info.show_required_given, "--show-required",
+                             args_info.show_required_arg) ||
+      !check_literal_setting(args_info.set_package_given, "--set-package",
+                             args_info.set_package_arg) ||
+      !check_literal_setting(args_info.set_version_given, "--set-version",
+                             args_info.set_version_arg))
+    return false;
+  const std::string parser = canonize_names(args_info.func_name_arg ? args_info.func_name_arg : "");
+  const std::string structure = args_info.arg_struct_name_arg ? args_info.arg_struct_name_arg : "";
+  name_table table;
+  if (!add_setting_names(table, parser, structure) || !check_var_names_unique() ||
+      !check_help_options())
+    return false;
+  for (argwright_option *opt : argwright_options)
+    if (!add_option_names(table, parser, opt))
+      return false;
+  return true;
+}

@@ -1,0 +1,151 @@
+// Checks that what the reader adds to the model can be written as C: each
+// text as the body of a string literal, each name as an identifier that no
+// other name of the description gives. Each check reports its own positioned
+// message and returns false.
+#include "model.h"
+#include "model_c_code.h"
+#include "names.h"
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+const char *file_name() { return argwright_input_filename ? argwright_input_filename : "argwright"; }
+
+bool report_at(int line, const std::string &message)
+{
+  fprintf(stderr, "%s:%d: %s\n", file_name(), line, message.c_str());
+  fflush(stderr);
+  return false;
+}
+
+bool report(argwright_option *opt, const std::string &message)
+{
+  yyerror(opt, message.c_str());
+  return false;
+}
+
+std::string quoted(const std::string &name) { return "'" + name + "'"; }
+
+std::string of_option(const argwright_option *opt)
+{
+  return " of option " + quoted(str_or_empty(opt->long_option));
+}
+
+// Empty when text is absent or a valid literal body, else the message.
+std::string text_fault(const char *text, const std::string &slot)
+{
+  if (!text)
+    return "";
+  const std::string fault = c_literal_fault(text);
+  return fault.empty() ? "" : fault + " in the " + slot;
+}
+
+std::string option_text_fault(const argwright_option *opt)
+{
+  const std::string of = of_option(opt);
+  std::string fault = text_fault(opt->desc, "description" + of);
+  if (fault.empty())
+    fault = text_fault(opt->details, "details" + of);
+  if (fault.empty())
+    fault = text_fault(opt->typestr, "type string" + of);
+  if (fault.empty())
+    fault = text_fault(opt->default_value, "default value" + of);
+  if (fault.empty())
+    fault = text_fault(opt->text_after, "text after option " + quoted(opt->long_option));
+  if (opt->accepted_values)
+    for (const std::string &value : opt->accepted_values->values)
+      if (fault.empty()) {
+        fault = text_fault(value.c_str(), "value " + quoted(value) + of);
+        // The help lists the values between quotes of its own.
+        if (fault.empty() && value.find('"') != std::string::npos)
+          fault = "double quote in the value " + quoted(value) + of;
+      }
+  return fault;
+}
+
+std::string same_c_name(const std::string &kind, const std::string &name,
+                        const std::string &c_name, const std::string &other)
+{
+  return kind + " " + quoted(name) + " has the same C name " + quoted(c_name) + " as " + kind +
+         " " + quoted(other);
+}
+
+bool check_enum_constants(argwright_option *opt)
+{
+  if (opt->arg_type != ARG_ENUM || !opt->accepted_values)
+    return true;
+  std::map<std::string, std::string> constants;
+  for (const std::string &value : opt->accepted_values->values) {
+    const std::string constant = std::string(opt->var_name) + "_arg_" + canonize_enum(value);
+    if (!is_c_identifier(constant))
+      return report(opt, "value " + quoted(value) + of_option(opt) + " gives no C identifier");
+    auto known = constants.emplace(constant, value);
+    if (!known.second)
+      return report(opt, "values " + quoted(known.first->second) + " and " + quoted(value) +
+                             of_option(opt) + " give the same C constant " + quoted(constant));
+  }
+  return true;
+}
+
+bool check_option_names(argwright_option *opt)
+{
+  canonize_var(opt);
+  const std::string var_name = opt->var_name;
+  if (!is_c_identifier(var_name))
+    return report(opt, "option name " + quoted(opt->long_option) + " gives no C identifier");
+  for (const argwright_option *other : argwright_options)
+    if (other != opt && other->var_name && var_name == other->var_name)
+      return report(opt, same_c_name("option", opt->long_option, var_name, other->long_option));
+  if (opt->multiple && is_reserved_c_name(var_name + "_list"))
+    return report(opt, "option " + quoted(opt->long_option) + " gives the list variable " +
+                           quoted(var_name + "_list") + ", a name that the generated code uses");
+  return check_enum_constants(opt);
+}
+
+bool check_option_bounds(argwright_option *opt)
+{
+  for (const char *bound : {opt->multiple_min, opt->multiple_max})
+    if (bound && !bound_fits(bound))
+      return report(opt, "multiple bound " + quoted(bound) + of_option(opt) +
+                             " beyond the range of unsigned int");
+  if (opt->multiple && opt->default_value && opt->arg_type == ARG_NO)
+    return report(opt, "default value of the multiple option " + quoted(opt->long_option) +
+                           " that takes no argument");
+  return true;
+}
+
+// Groups and modes: their C names share one map each.
+template <class Map>
+bool check_set_name(const Map &map, const char *kind, const char *name)
+{
+  const std::string c_name = canonize_name(name);
+  if (!is_c_identifier(c_name))
+    return report_at(argwright_count_line,
+                     std::string(kind) + " name " + quoted(name) + " gives no C identifier");
+  for (const auto &entry : map)
+    if (entry.first != name && canonize_name(entry.first) == c_name)
+      return report_at(argwright_count_line, same_c_name(kind, name, c_name, entry.first));
+  return true;
+}
+
+} // namespace
+
+bool check_statement_text(const char *slot, const char *text)
+{
+  const std::string fault = text_fault(text, slot);
+  return fault.empty() || report_at(argwright_count_line, fault);
+}
+
+bool check_group_name(const char *name) { return check_set_name(argwright_groups, "group", name); }
+
+bool check_mode_name(const char *name) { return check_set_name(argwright_modes, "mode", name); }
+
+bool check_option_c_code(argwright_option *opt)
+{
+  const std::string fault = option_text_fault(opt);
+  if (!fault.empty())
+    return report(opt, fault);
+  return check_option_names(opt) && check_option_bounds(opt);
+}

@@ -1,0 +1,45 @@
+// What generated C can hold: identifiers, the bodies of string literals,
+// comments and numeric constants made from description texts and names.
+#ifndef ARGWRIGHT_MODEL_C_CODE_H
+#define ARGWRIGHT_MODEL_C_CODE_H
+
+#include <string>
+
+bool is_c_identifier(const std::string &name);
+// Keywords of C and C++, names declared by the headers that the generated
+// files include, and names that the fixed text of the generated code uses.
+bool is_reserved_c_name(const std::string &name);
+
+// Empty when text can stand between the quotes of a C string literal with
+// its escapes as C reads them; otherwise what is wrong with it.
+std::string c_literal_fault(const std::string &text);
+// A text that c_literal_fault accepts, as written between the quotes: line
+// breaks and other control characters, bytes that are not UTF-8 and the
+// second '?' of a possible trigraph are escaped, so that the program prints
+// exactly the text. Nothing else changes.
+std::string c_literal_body(const std::string &text);
+// text made safe inside a C block comment: no "*/", "/*" or "??" remains.
+std::string c_comment_text(const std::string &text);
+
+// Whether value converts completely for the numeric type (ARG_INT ...
+// ARG_LONGLONG) and lies within the type's range as a finite number.
+bool numeric_value_fits(const char *value, int arg_type);
+// A value that numeric_value_fits accepts, as a C constant of the type with
+// the value that the generated parser's conversion gives.
+std::string c_numeric_constant(const char *value, int arg_type);
+// Bounds of multiple(...): decimal digits that fit in an unsigned int, and
+// their decimal C constant (leading zeros would make it octal).
+bool bound_fits(const char *digits);
+std::string c_bound_constant(const char *digits);
+
+// Checks of what the reader adds to the model, at the line of the
+// statement or of the option; each prints its message and returns false.
+struct argwright_option;
+bool check_statement_text(const char *slot, const char *text);
+// Group and mode names must give C names that no other group (mode) gives.
+bool check_group_name(const char *name);
+bool check_mode_name(const char *name);
+// An option just added to the list: its texts, C names and bounds.
+bool check_option_c_code(argwright_option *opt);
+
+#endif

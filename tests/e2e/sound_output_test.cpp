@@ -1,0 +1,453 @@
+// Property: argwright either refuses a description (status 1, a message, no
+// file written) or writes a header and a source that compile with the C
+// compiler and clang at -std=c99 -Wall -Wextra -Werror, the header also as
+// C++. Descriptions come from three sources: random ones that put hazards
+// into every slot, mutations of the fixtures, and every fixture as it is.
+// Fixed seeds; the cases run four at a time.
+#include "case_file.h"
+#include "model_c_code.h"
+
+#include <dirent.h>
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace test_support;
+
+struct description_case {
+  std::string text;
+  std::vector<std::string> args;
+};
+
+// ---- hazards, as they would be written between quotes in a description ----
+
+const std::vector<std::string> texts = {
+    "plain text", "a */ b", "/* c", "x ?\?= y", "ends ?\?/", "?\?( ?\?) ?\?< ?\?> ?\?' ?\?! ?\?-",
+    "?\?\?=", "say \\q", "hex \\x", "\\x41", "\\x100", "\\777", "\\101", "nul \\0 here",
+    "\\u00e9", "\\u12", "\\u0041", "\\U0001F600", "\\UFFFFFFFF", "a \\\"q\\\"", "tab\\there",
+    "line\\nbreak", "back\\\\slash", "caf\xe9", "caf\xc3\xa9", "\xff\xfe", "cr\rhere",
+    "a\\\\\"b", "%s %d", "'single'", "", " ", "trailing \\\\\\\\", "a\\?\\?\?=",
+    "long long long long long long long long long long long long long long long long words"};
+
+const std::vector<std::string> long_names = {
+    "alpha", "dry-run", "dry_run", "dry.run", "a+b", "1st", "free", "full-help",
+    "detailed-help", "help", "version", "x y", "int", "class", "generic", "cmd_line",
+    "printf", "option", "a/b", "-x", "_A", "update", "full.help", "cmdline_parser",
+    "b?\?=", "c*/", "z"};
+
+const std::vector<std::string> set_names = {"g", "a-b", "a b", "a_b", "a:b", "a/b", "1g",
+                                            "class", "grp.x", "m?\?="};
+
+const std::vector<std::string> values = {"a", "b", "a-b", "aMINUS_b", "+1", "-1", "a b",
+                                         "a.b", "?\?'", "a*/b", "x\\q", "type", "help",
+                                         "a\\\"b", "a", "1"};
+
+const std::vector<std::string> numbers = {
+    "0", "1", "-1", "2147483647", "2147483648", "-2147483648", "-2147483649", "32767",
+    "32768", "-32768", "-32769", "9223372036854775807", "9223372036854775808",
+    "-9223372036854775808", "-9223372036854775809", "0x10", "-0x80000000",
+    "-0x8000000000000000", "010", "-010", "08", "", " 5", "5 ", "1e3", "1.5", "inf", "nan",
+    "-infinity", "3.4e38", "3.5e38", "1e-50", "1.7e308", "1.8e308", "1e-400", "1.1e4932",
+    "1.2e4932", "99999999999999999999", "0x1p3", "0x1FFFFFFFFFFFFFFFFF", "1e5000"};
+
+const std::vector<std::string> types = {"",      "string", "int",        "short",
+                                        "long",  "float",  "double",     "longdouble",
+                                        "longlong", "enum", "flag on", "flag off"};
+
+const std::vector<std::string> bounds = {"multiple",       "multiple(0)",         "multiple(08)",
+                                         "multiple(010-020)", "multiple(4294967295)",
+                                         "multiple(4294967296)", "multiple(-5)", "multiple(3-)",
+                                         "multiple(5-2)",  "multiple(00000000000000000001)"};
+
+const std::vector<std::string> settings = {
+    "--func-name=my_parse",  "--func-name=printf",      "--func-name=a+b",
+    "--func-name=my.parse",  "--func-name=class",       "--func-name=p",
+    "--func-name=MyParser",  "--func-name=_p",          "--arg-struct-name=__FILE__",
+    "--arg-struct-name=opts", "--arg-struct-name=option", "--arg-struct-name=p_print",
+    "--arg-struct-name=p_params", "--file-name=opts",   "--file-name=have_config",
+    "--file-name=1x",        "--header-extension=hh",   "--header-extension=h*/",
+    "--unamed-opts",         "--unamed-opts=F?\?=",      "--unamed-opts=F\\q",
+    "--show-required",       "--show-required=(*/)",    "--set-package=p?\?=",
+    "--set-package=p\\q",    "--set-version=1\\x41",    "--conf-parser",
+    "--string-parser",       "--include-getopt",        "--long-help",
+    "--no-handle-help",      "--no-handle-version",     "--no-help",
+    "--no-version",          "--strict-hidden",         "--default-optional",
+    "--no-handle-error",     "--gen-version"};
+
+class description_maker {
+public:
+  explicit description_maker(unsigned int seed) : random_(seed) {}
+
+  description_case make()
+  {
+    std::ostringstream d;
+    groups_.clear();
+    modes_.clear();
+    if (chance(90))
+      d << "package \"" << maybe_text("prog") << "\"\n";
+    if (chance(90))
+      d << "version \"" << maybe_text("1.0") << "\"\n";
+    for (const char *kw : {"purpose", "description", "usage", "versiontext"})
+      if (chance(30))
+        d << kw << " \"" << text() << "\"\n";
+    if (chance(20))
+      d << "args \"" << pick(settings) << "\"\n";
+    for (int n = count(0, 2); n > 0; --n) {
+      groups_.push_back(set_name(n));
+      d << "defgroup \"" << groups_.back() << "\"";
+      if (chance(50))
+        d << " groupdesc=\"" << text() << "\"";
+      d << (chance(30) ? " yes\n" : "\n");
+    }
+    for (int n = count(0, 2); n > 0; --n) {
+      modes_.push_back(set_name(n + 2));
+      d << "defmode \"" << modes_.back() << "\"";
+      if (chance(50))
+        d << " modedesc=\"" << text() << "\"";
+      d << "\n";
+    }
+    for (int n = count(1, 6); n > 0; --n) {
+      if (chance(15))
+        d << "section \"" << text() << "\""
+          << (chance(50) ? " sectiondesc=\"" + text() + "\"" : "") << "\n";
+      if (chance(15))
+        d << "text \"" << text() << "\"\n";
+      option(d);
+    }
+    description_case c{d.str(), {}};
+    for (int n = count(0, 3); n > 0; --n)
+      if (chance(40))
+        c.args.push_back(pick(settings));
+    return c;
+  }
+
+  // A fixture with a few of its bytes or quoted texts replaced by hazards.
+  description_case mutate(const std::string &fixture)
+  {
+    std::string text = fixture;
+    for (int n = count(1, 3); n > 0 && !text.empty(); --n) {
+      std::string::size_type quote = text.find('"', position(text.size()));
+      if (quote == std::string::npos || chance(30)) {
+        text[position(text.size())] = "?*/\\\"\n-+:"[count(0, 8)];
+        continue;
+      }
+      std::string::size_type end = text.find('"', quote + 1);
+      if (end == std::string::npos)
+        continue;
+      const std::vector<std::string> &pool =
+          chance(30) ? long_names : chance(50) ? numbers : texts;
+      text.replace(quote + 1, end - quote - 1, pick(pool));
+    }
+    description_case c{text, {}};
+    if (chance(50))
+      c.args.push_back(pick(settings));
+    return c;
+  }
+
+private:
+  bool chance(int percent) { return count(0, 99) < percent; }
+  int count(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  size_t position(size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random_); }
+  const std::string &pick(const std::vector<std::string> &pool)
+  {
+    return pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random_)];
+  }
+  std::string maybe_text(const char *plain) { return chance(90) ? plain : pick(texts); }
+  // Each slot holds a hazard now and then, so that most descriptions get
+  // through the checks and reach the compilers.
+  std::string text() { return chance(25) ? pick(texts) : "plain " + std::to_string(count(0, 9)); }
+  std::string long_name() { return chance(15) ? pick(long_names) : "opt" + std::to_string(++options_); }
+
+  std::string set_name(int n) { return chance(15) ? pick(set_names) : "set" + std::to_string(n); }
+
+  void option(std::ostringstream &d)
+  {
+    const bool group = !groups_.empty() && chance(20);
+    const bool mode = !group && !modes_.empty() && chance(20);
+    d << (group ? "groupoption" : mode ? "modeoption" : "option") << " \"" << long_name()
+      << "\" " << "-abcdefghijklmnopqrstuvwxyz0123456789?"[count(0, 37)] << " \"" << text()
+      << "\"";
+    const std::string &type = group && chance(80) ? types[0] : pick(types);
+    if (!type.empty())
+      d << " " << type;
+    if (type.rfind("flag", 0) == 0) {
+      d << "\n";
+      return;
+    }
+    std::vector<std::string> listed;
+    if (type == "enum" || chance(15)) {
+      d << " values=";
+      for (int n = count(1, 3); n > 0; --n) {
+        const bool numeric_values = type != "" && type != "string" && type != "enum";
+        listed.push_back(type == "enum"   ? (chance(60) ? "v" + std::to_string(n) : pick(values))
+                         : numeric_values ? (chance(70) ? std::to_string(n) : pick(numbers))
+                                          : text());
+        d << "\"" << listed.back() << "\"" << (n > 1 ? "," : "");
+      }
+    }
+    const bool numeric = type != "" && type != "string" && type != "enum";
+    if (chance(40) && (!type.empty() || chance(10)))
+      d << " default=\""
+        << (!listed.empty() && chance(80) ? listed[0] : numeric ? (chance(50) ? pick(numbers) : "1")
+                                                                : text())
+        << "\"";
+    if (chance(30))
+      d << " " << (chance(50) ? pick(bounds) : "multiple");
+    if (chance(15))
+      d << " typestr=\"" << text() << "\"";
+    if (chance(15))
+      d << " details=\"" << text() << "\"";
+    if (chance(20))
+      d << " hidden";
+    if (chance(15) && !type.empty())
+      d << " argoptional";
+    if (chance(10))
+      d << " dependon=\"" << (chance(50) ? pick(long_names) : "opt1") << "\"";
+    if (group)
+      d << " group=\"" << pick(groups_) << "\"";
+    if (mode)
+      d << " mode=\"" << pick(modes_) << "\"";
+    if (!group)
+      d << (chance(70) ? " optional" : " required");
+    d << "\n";
+  }
+
+  std::mt19937 random_;
+  int options_ = 0;
+  std::vector<std::string> groups_, modes_;
+};
+
+// ---- fixtures ----
+
+std::vector<std::string> awd_files_below(const std::string &dir)
+{
+  std::vector<std::string> files;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d)) {
+      const std::string name = e->d_name;
+      if (name[0] == '.')
+        continue;
+      const std::string path = dir + "/" + name;
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".awd") == 0)
+        files.push_back(path);
+      else if (e->d_type == DT_DIR)
+        for (const std::string &f : awd_files_below(path))
+          files.push_back(f);
+    }
+    closedir(d);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<std::string> fixture_texts()
+{
+  std::vector<std::string> list;
+  for (const char *dir : {AW_E2E_DIR, AW_E2E_DIR "/../unit"})
+    for (const std::string &f : awd_files_below(dir))
+      list.push_back(read_file(f));
+  return list;
+}
+
+// ---- one case ----
+
+run_result shell(const std::string &command, const std::string &cwd)
+{
+  return run_program("/bin/sh", "sh", {"-c", command}, cwd, "", 120);
+}
+
+bool has_output_files(const std::string &work)
+{
+  return shell("test -z \"$(ls)\"", work).status != 0;
+}
+
+std::string compile_failure(const std::string &work)
+{
+  // Without a package the generated code takes PACKAGE and VERSION from the
+  // build, as an autoconf build defines them.
+  const std::string strict =
+      " -std=c99 -Wall -Wextra -Werror -c -I. -DPACKAGE='\"p\"' -DVERSION='\"1\"' ";
+  std::vector<std::string> commands = {c_compiler() + strict + "*.c -o /dev/null",
+                                       "for h in $(ls | grep -v '[.]c$'); do " +
+                                           cxx_compiler() +
+                                           " -Wall -Wextra -Werror -fsyntax-only -x c++ \"$h\""
+                                           " || exit 1; done"};
+  if (clang_found())
+    commands.push_back(clang_compiler() + strict + "*.c -o /dev/null");
+  for (const std::string &command : commands) {
+    run_result r = shell(command + " 2>&1", work);
+    if (r.status != 0)
+      return command + ":\n" + r.out.substr(0, 3000);
+  }
+  return "";
+}
+
+// Empty when the case keeps the property, else what went wrong.
+// The description lies in dir, the files are written into work.
+std::atomic<int> accepted_cases{0};
+
+std::string check_case(const description_case &c, const std::string &dir, const std::string &work)
+{
+  write_file(dir + "/desc.awd", c.text);
+  std::vector<std::string> args = {"-i", dir + "/desc.awd"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  run_result r = run_program(AW_ARGWRIGHT, "argwright", args, work, "", 60);
+  if (r.status == 0) {
+    ++accepted_cases;
+    return compile_failure(work);
+  }
+  if (r.status != 1)
+    return "status " + std::to_string(r.status) + ":\n" + r.err;
+  if (r.err.empty())
+    return "refused without a message";
+  if (has_output_files(work))
+    return "refused, but files were written:\n" + r.err;
+  return "";
+}
+
+std::string describe(const description_case &c, const std::string &failure)
+{
+  std::string text = "arguments:";
+  for (const std::string &a : c.args)
+    text += " " + shell_quote(a);
+  return text + "\ndescription:\n" + c.text + "\nfailure: " + failure;
+}
+
+// Runs every case, four at a time; returns the failures.
+std::vector<std::string> run_cases(const std::vector<description_case> &cases,
+                                   const std::string &name)
+{
+  std::atomic<size_t> next{0};
+  std::mutex lock;
+  std::vector<std::string> failures;
+  auto worker = [&](int id) {
+    const std::string dir = make_work_dir("sound/" + name + "/" + std::to_string(id));
+    for (size_t i = next++; i < cases.size(); i = next++) {
+      const std::string work = make_work_dir("sound/" + name + "/" + std::to_string(id) + "/out");
+      const std::string failure = check_case(cases[i], dir, work);
+      if (!failure.empty()) {
+        std::lock_guard<std::mutex> guard(lock);
+        failures.push_back(describe(cases[i], failure));
+      }
+    }
+  };
+  accepted_cases = 0;
+  std::vector<std::thread> threads;
+  for (int id = 0; id < 4; ++id)
+    threads.emplace_back(worker, id);
+  for (std::thread &t : threads)
+    t.join();
+  std::cout << name << ": " << accepted_cases << " of " << cases.size() << " accepted\n";
+  return failures;
+}
+
+void expect_no_failures(const std::vector<std::string> &failures)
+{
+  EXPECT_TRUE(failures.empty()) << failures.size() << " failing description(s); the first:\n"
+                                << (failures.empty() ? "" : failures.front());
+  for (size_t i = 1; i < failures.size() && i < 50; ++i)
+    ADD_FAILURE() << failures[i];
+}
+
+// The identifiers of a C text outside comments, string and character
+// literals and preprocessor lines.
+std::set<std::string> identifiers_of(const std::string &code)
+{
+  std::set<std::string> names;
+  for (size_t i = 0; i < code.size();) {
+    const char c = code[i];
+    if (code.compare(i, 2, "/*") == 0) {
+      i = code.find("*/", i + 2) + 2;
+    } else if (c == '#' || code.compare(i, 2, "//") == 0) {
+      i = code.find('\n', i);
+    } else if (c == '"' || c == '\'') {
+      for (++i; code[i] != c; i += code[i] == '\\' ? 2 : 1) {
+      }
+      ++i;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '.'))
+        ++i;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      size_t end = i;
+      while (end < code.size() && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_'))
+        ++end;
+      names.insert(code.substr(i, end - i));
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return names;
+}
+
+// The name checks know every name that the fixed text of the generated code
+// uses: any other identifier there comes from a name of the description or
+// of the settings.
+TEST(SoundOutput, GeneratedCodeUsesOnlyNamesTheChecksKnow)
+{
+  const std::string fixture = std::string(AW_E2E_DIR) + "/tool/fixtures/rich.awd";
+  const std::vector<std::string> derived_starts = {
+      "zzq", "_zzq", "ZZQ", "ZZS", "ZZF", "enum_", "reset_group_", "verbose_", "count_", "name_",
+      "color_", "ratio_", "size_", "big_", "f_", "one_", "two_", "three_", "m1_", "p1_",
+      "last_", "switch_", "help_", "detailed_help_", "full_help_", "version_", "grp_",
+      "opt_grp_", "md_", "plain_"};
+  const std::vector<std::vector<std::string>> variants = {
+      {"--conf-parser", "--string-parser"}, {"--include-getopt", "--unamed-opts"},
+      {"--no-handle-help", "--no-handle-version", "--no-handle-error", "--long-help"}};
+  std::set<std::string> unknown;
+  for (const std::vector<std::string> &variant : variants) {
+    const std::string work = make_work_dir("sound/names");
+    std::vector<std::string> args = {"-i", fixture, "-f", "zzq", "-a", "ZZS", "-F", "zzf"};
+    args.insert(args.end(), variant.begin(), variant.end());
+    ASSERT_EQ(0, run_program(AW_ARGWRIGHT, "argwright", args, work, "").status);
+    for (const char *file : {"/zzf.c", "/zzf.h"})
+      for (const std::string &name : identifiers_of(read_file(work + file))) {
+        bool derived = false;
+        for (const std::string &start : derived_starts)
+          derived = derived || name.compare(0, start.size(), start) == 0;
+        if (!derived && !is_reserved_c_name(name))
+          unknown.insert(name);
+      }
+  }
+  std::string list;
+  for (const std::string &name : unknown)
+    list += " " + name;
+  EXPECT_TRUE(unknown.empty()) << "names the checks do not reserve:" << list;
+}
+
+TEST(SoundOutput, RandomDescriptionsWithHazardsInEverySlot)
+{
+  description_maker maker(20261226);
+  std::vector<description_case> cases;
+  for (int i = 0; i < 400; ++i)
+    cases.push_back(maker.make());
+  expect_no_failures(run_cases(cases, "random"));
+}
+
+TEST(SoundOutput, MutatedFixtures)
+{
+  description_maker maker(8);
+  const std::vector<std::string> fixtures = fixture_texts();
+  std::vector<description_case> cases;
+  for (int i = 0; i < 200; ++i)
+    cases.push_back(maker.mutate(fixtures[i % fixtures.size()]));
+  expect_no_failures(run_cases(cases, "mutated"));
+}
+
+TEST(SoundOutput, EveryFixture)
+{
+  std::vector<description_case> cases;
+  for (const std::string &text : fixture_texts())
+    cases.push_back({text, {}});
+  expect_no_failures(run_cases(cases, "fixtures"));
+}
+
+} // namespace

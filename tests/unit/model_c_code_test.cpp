@@ -1,0 +1,134 @@
+// How texts, comments and numbers are written into generated C, and which
+// texts cannot be written there at all.
+#include <gtest/gtest.h>
+
+#include "model.h"
+#include "model_c_code.h"
+
+namespace {
+
+struct text_case {
+  const char *name;
+  std::string text;
+  std::string fault; // empty: valid
+  std::string body;  // as written between the quotes
+};
+
+std::ostream &operator<<(std::ostream &out, const text_case &c) { return out << c.name; }
+
+class LiteralText : public ::testing::TestWithParam<text_case> {};
+
+TEST_P(LiteralText, IsRefusedOrWrittenSoThatCPrintsIt)
+{
+  EXPECT_EQ(GetParam().fault, c_literal_fault(GetParam().text));
+  if (GetParam().fault.empty()) {
+    EXPECT_EQ(GetParam().body, c_literal_body(GetParam().text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LiteralText,
+    ::testing::Values(
+        text_case{"plain", "plain", "", "plain"},
+        text_case{"kept_escapes", "\\\"a\\\" \\n\\t\\\\", "", "\\\"a\\\" \\n\\t\\\\"},
+        text_case{"octal_and_hex", "\\101\\x41\\u00e9", "", "\\101\\x41\\u00e9"},
+        text_case{"trigraph", "a?\?=b", "", "a?\\?=b"},
+        text_case{"three_question_marks", "?\?\?=", "", "?\\?\\?="},
+        text_case{"escaped_question_mark_before_two", "\\?\?\?=", "", "\\?\\?\\?="},
+        text_case{"line_breaks", "a\nb\rc", "", "a\\nb\\rc"},
+        text_case{"control_character", std::string("a\x01" "7"), "", "a\\0017"},
+        text_case{"tab_stays", "a\tb", "", "a\tb"},
+        text_case{"utf8_stays", "caf\xc3\xa9", "", "caf\xc3\xa9"},
+        text_case{"latin1_byte", "caf\xe9", "", "caf\\351"},
+        text_case{"overlong_utf8", "\xc0\xaf", "", "\\300\\257"},
+        text_case{"comment_ends_stay", "*/ /*", "", "*/ /*"},
+        text_case{"unknown_escape", "a\\q", "invalid escape sequence '\\q'", ""},
+        text_case{"hex_without_digit", "\\xg", "invalid escape sequence '\\x'", ""},
+        text_case{"hex_out_of_range", "\\x100", "escape sequence '\\x100' out of range", ""},
+        text_case{"octal_out_of_range", "\\400", "escape sequence '\\400' out of range", ""},
+        text_case{"octal_at_its_limit", "\\377", "", "\\377"},
+        text_case{"nul", "a\\0", "escape sequence '\\0' of a NUL character, which would end "
+                                  "the text", ""},
+        text_case{"incomplete_ucn", "\\u12g", "incomplete universal character name '\\u12'", ""},
+        text_case{"ucn_of_basic_character", "\\u0041",
+                  "invalid universal character name '\\u0041'", ""},
+        text_case{"ucn_of_surrogate", "\\ud800", "invalid universal character name '\\ud800'",
+                  ""},
+        text_case{"ucn_past_unicode", "\\U00110000",
+                  "invalid universal character name '\\U00110000'", ""},
+        text_case{"trailing_backslash", "a\\", "a backslash at the end", ""},
+        text_case{"backslash_before_line_break", "a\\\nb", "invalid escape sequence '\\\n'", ""},
+        text_case{"bare_quote", "a\\\\\"b", "unescaped double quote", ""}),
+    [](const ::testing::TestParamInfo<text_case> &i) { return std::string(i.param.name); });
+
+TEST(CommentText, BreaksEveryCommentEndOpeningAndTrigraph)
+{
+  EXPECT_EQ("a * / b / * c ? ?= ? ? ?", c_comment_text("a */ b /* c ?\?= ?\?\?"));
+  EXPECT_EQ("plain", c_comment_text("plain"));
+}
+
+struct constant_case {
+  const char *name;
+  const char *value;
+  int arg_type;
+  std::string constant;
+};
+
+std::ostream &operator<<(std::ostream &out, const constant_case &c) { return out << c.name; }
+
+class NumericConstant : public ::testing::TestWithParam<constant_case> {};
+
+TEST_P(NumericConstant, ReadsInCAsTheParserConvertsIt)
+{
+  EXPECT_EQ(GetParam().constant, c_numeric_constant(GetParam().value, GetParam().arg_type));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, NumericConstant,
+    ::testing::Values(
+        constant_case{"hex_as_given", "0x10", ARG_INT, "0x10"},
+        constant_case{"octal_as_given", "010", ARG_SHORT, "010"},
+        constant_case{"leading_blank_dropped", " 5", ARG_INT, "5"},
+        constant_case{"int_min_as_given", "-2147483648", ARG_INT, "-2147483648"},
+        constant_case{"long_min", "-9223372036854775808", ARG_LONG, "(-9223372036854775807 - 1)"},
+        constant_case{"longlong_min_in_hex", "-0x8000000000000000", ARG_LONGLONG,
+                      "(-9223372036854775807 - 1)"},
+        constant_case{"negated_hex", "-0x80000000", ARG_LONG, "-2147483648"},
+        constant_case{"negated_octal", "-010", ARG_INT, "-8"},
+        constant_case{"float_as_given", "1.5", ARG_FLOAT, "1.5"},
+        constant_case{"double_with_leading_zero", "010", ARG_DOUBLE, "010.0"},
+        constant_case{"double_too_large_for_integers", "99999999999999999999", ARG_DOUBLE,
+                      "99999999999999999999.0"},
+        constant_case{"double_hex_integer", "0x10", ARG_DOUBLE, "0x10p0"},
+        constant_case{"hex_float", "0x1p3", ARG_DOUBLE, "0x1p3"},
+        constant_case{"double_underflow", "1e-400", ARG_DOUBLE, "0.0"},
+        constant_case{"negative_underflow", "-1e-400", ARG_DOUBLE, "-0.0"},
+        constant_case{"long_double", "0.1", ARG_LONGDOUBLE, "0.1L"},
+        constant_case{"long_double_integer", "7", ARG_LONGDOUBLE, "7.0L"}),
+    [](const ::testing::TestParamInfo<constant_case> &i) { return std::string(i.param.name); });
+
+TEST(Bounds, FitAnUnsignedIntAndAreWrittenInDecimal)
+{
+  EXPECT_TRUE(bound_fits("4294967295"));
+  EXPECT_FALSE(bound_fits("4294967296"));
+  EXPECT_TRUE(bound_fits("0000000000000004294967295"));
+  EXPECT_FALSE(bound_fits("99999999999999999999999"));
+  EXPECT_EQ("10", c_bound_constant("010")); // decimal text, as the description means it
+  EXPECT_EQ("0", c_bound_constant("0"));
+}
+
+TEST(Names, IdentifiersAndReservedNames)
+{
+  EXPECT_TRUE(is_c_identifier("dry_run"));
+  EXPECT_TRUE(is_c_identifier("_x1"));
+  EXPECT_FALSE(is_c_identifier("1x"));
+  EXPECT_FALSE(is_c_identifier("a+b"));
+  EXPECT_FALSE(is_c_identifier(""));
+  EXPECT_FALSE(is_c_identifier("caf\xc3\xa9"));
+  for (const char *name : {"printf", "class", "free_list", "generic_list", "option", "__x", "_Bool"})
+    EXPECT_TRUE(is_reserved_c_name(name)) << name;
+  EXPECT_FALSE(is_reserved_c_name("my_parser"));
+  EXPECT_FALSE(is_reserved_c_name("MyParser"));
+}
+
+} // namespace
