@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 char *argwright_package = nullptr;
 char *argwright_version = nullptr;
@@ -58,6 +59,86 @@ std::string AcceptedValues::toString(bool escape) const
     result += quote;
   }
   return result;
+}
+
+void argwright_option_list::index(const argwright_option *opt, position at)
+{
+  indexed_names names{at, opt->long_option != nullptr,
+                      opt->long_option ? opt->long_option : "",
+                      static_cast<unsigned char>(opt->short_option)};
+  if (names.has_long_name)
+    by_long_name_[names.long_name].insert(at);
+  if (names.short_option)
+    by_short_option_[names.short_option].insert(at);
+  if (at < 0)
+    names_.push_front(std::move(names));
+  else
+    names_.push_back(std::move(names));
+}
+
+void argwright_option_list::unindex(const indexed_names &names)
+{
+  if (names.has_long_name) {
+    auto entry = by_long_name_.find(names.long_name);
+    entry->second.erase(names.at);
+    if (entry->second.empty())
+      by_long_name_.erase(entry);
+  }
+  if (names.short_option)
+    by_short_option_[names.short_option].erase(names.at);
+}
+
+void argwright_option_list::push_back(argwright_option *opt)
+{
+  index(opt, next_back_++);
+  options_.push_back(opt);
+}
+
+void argwright_option_list::push_front(argwright_option *opt)
+{
+  index(opt, next_front_--);
+  options_.push_front(opt);
+}
+
+void argwright_option_list::pop_back()
+{
+  unindex(names_.back());
+  names_.pop_back();
+  options_.pop_back();
+}
+
+void argwright_option_list::clear()
+{
+  options_.clear();
+  names_.clear();
+  by_long_name_.clear();
+  for (std::set<position> &positions : by_short_option_)
+    positions.clear();
+  next_front_ = -1;
+  next_back_ = 0;
+}
+
+int argwright_option_list::first_clash(const char *long_name, char short_name) const
+{
+  const std::set<position> *long_clashes = nullptr;
+  if (long_name) {
+    auto entry = by_long_name_.find(long_name);
+    if (entry != by_long_name_.end())
+      long_clashes = &entry->second;
+  }
+  const std::set<position> *short_clashes =
+      short_name ? &by_short_option_[static_cast<unsigned char>(short_name)] : nullptr;
+  if (short_clashes && short_clashes->empty())
+    short_clashes = nullptr;
+  // One record with both names clashes by its long name, which is compared first.
+  if (long_clashes && (!short_clashes || *long_clashes->begin() <= *short_clashes->begin()))
+    return CHECK_LONG_REDEFINED;
+  return short_clashes ? CHECK_SHORT_REDEFINED : CHECK_OK;
+}
+
+bool argwright_option_list::has_long_name(const char *long_name) const
+{
+  return long_name && by_long_name_.count(long_name) != 0;
 }
 
 void canonize_var(argwright_option *opt)
