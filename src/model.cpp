@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 char *argwright_package = nullptr;
 char *argwright_version = nullptr;
@@ -61,31 +60,18 @@ std::string AcceptedValues::toString(bool escape) const
   return result;
 }
 
-void argwright_option_list::index(const argwright_option *opt, position at)
+void argwright_option_list::add_record(first_record &names, position at)
 {
-  indexed_names names{at, opt->long_option != nullptr,
-                      opt->long_option ? opt->long_option : "",
-                      static_cast<unsigned char>(opt->short_option)};
-  if (names.has_long_name)
-    by_long_name_[names.long_name].insert(at);
-  if (names.short_option)
-    by_short_option_[names.short_option].insert(at);
-  if (at < 0)
-    names_.push_front(std::move(names));
-  else
-    names_.push_back(std::move(names));
+  if (names.count++ == 0 || at < names.at)
+    names.at = at;
 }
 
-void argwright_option_list::unindex(const indexed_names &names)
+void argwright_option_list::index(const argwright_option *opt, position at)
 {
-  if (names.has_long_name) {
-    auto entry = by_long_name_.find(names.long_name);
-    entry->second.erase(names.at);
-    if (entry->second.empty())
-      by_long_name_.erase(entry);
-  }
-  if (names.short_option)
-    by_short_option_[names.short_option].erase(names.at);
+  if (opt->long_option)
+    add_record(by_long_name_[opt->long_option], at);
+  if (opt->short_option)
+    add_record(by_short_option_[static_cast<unsigned char>(opt->short_option)], at);
 }
 
 void argwright_option_list::push_back(argwright_option *opt)
@@ -102,38 +88,43 @@ void argwright_option_list::push_front(argwright_option *opt)
 
 void argwright_option_list::pop_back()
 {
-  unindex(names_.back());
-  names_.pop_back();
+  const argwright_option *opt = options_.back();
+  if (opt->long_option) {
+    auto names = by_long_name_.find(opt->long_option);
+    if (--names->second.count == 0)
+      by_long_name_.erase(names);
+  }
+  if (opt->short_option)
+    --by_short_option_[static_cast<unsigned char>(opt->short_option)].count;
   options_.pop_back();
 }
 
 void argwright_option_list::clear()
 {
   options_.clear();
-  names_.clear();
   by_long_name_.clear();
-  for (std::set<position> &positions : by_short_option_)
-    positions.clear();
+  for (first_record &names : by_short_option_)
+    names = first_record();
   next_front_ = -1;
   next_back_ = 0;
 }
 
 int argwright_option_list::first_clash(const char *long_name, char short_name) const
 {
-  const std::set<position> *long_clashes = nullptr;
+  const first_record *long_clash = nullptr;
   if (long_name) {
-    auto entry = by_long_name_.find(long_name);
-    if (entry != by_long_name_.end())
-      long_clashes = &entry->second;
+    auto names = by_long_name_.find(long_name);
+    if (names != by_long_name_.end())
+      long_clash = &names->second;
   }
-  const std::set<position> *short_clashes =
+  const first_record *short_clash =
       short_name ? &by_short_option_[static_cast<unsigned char>(short_name)] : nullptr;
-  if (short_clashes && short_clashes->empty())
-    short_clashes = nullptr;
+  if (short_clash && short_clash->count == 0)
+    short_clash = nullptr;
   // One record with both names clashes by its long name, which is compared first.
-  if (long_clashes && (!short_clashes || *long_clashes->begin() <= *short_clashes->begin()))
+  if (long_clash && (!short_clash || long_clash->at <= short_clash->at))
     return CHECK_LONG_REDEFINED;
-  return short_clashes ? CHECK_SHORT_REDEFINED : CHECK_OK;
+  return short_clash ? CHECK_SHORT_REDEFINED : CHECK_OK;
 }
 
 bool argwright_option_list::has_long_name(const char *long_name) const

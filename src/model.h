@@ -4,7 +4,6 @@
 #define ARGWRIGHT_MODEL_H
 
 #include <cstddef>
-#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -135,26 +134,27 @@ public:
   bool has_long_name(const char *long_name) const;
 
 private:
-  // Positions grow towards the back and shrink towards the front, so the
-  // smallest position of a name is its first record in list order.
+  // Positions grow towards the back and shrink towards the front.  Per name
+  // the index keeps the smallest position, which is its first record in list
+  // order, and the number of records: the back, the only end records leave
+  // by, holds the largest position, so the smallest changes only when the
+  // last record of the name goes.
   typedef long long position;
-  struct indexed_names {
-    position at;
-    bool has_long_name;
-    std::string long_name;
-    unsigned char short_option;
+  struct first_record {
+    position at = 0;
+    std::size_t count = 0;
   };
 
+  static void add_record(first_record &names, position at);
   void index(const argwright_option *opt, position at);
-  void unindex(const indexed_names &names);
 
   std::list<argwright_option *> options_;
-  std::deque<indexed_names> names_; // one per record, in list order
   position next_front_ = -1;
   position next_back_ = 0;
-  std::unordered_map<std::string, std::set<position>> by_long_name_;
-  std::set<position> by_short_option_[256];
+  std::unordered_map<std::string, first_record> by_long_name_;
+  first_record by_short_option_[256];
 };
+
 typedef std::map<std::string, Group> groups_collection_t;
 typedef std::map<std::string, Mode> modes_collection_t;
 
