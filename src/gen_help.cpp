@@ -125,15 +125,39 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details)
 {
+  return help_list_of(include_hidden, include_details).entries;
+}
+
+const CmdlineParserCreator::help_list &
+CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
+{
   if (strict_hidden)
     include_hidden = false;
   else if (include_details)
     include_hidden = true;
+  const std::pair<bool, bool> flags(include_hidden, include_details);
+  auto kept = help_lists.find(flags);
+  if (kept == help_lists.end())
+    kept = help_lists.emplace(flags, build_help_list(include_hidden, include_details)).first;
+  return kept->second;
+}
 
-  const unsigned int width = help_column_width();
-  std::list<std::string> entries;
+CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool include_hidden,
+                                                                      bool include_details)
+{
+  if (help_option_lines.empty()) {
+    const unsigned int width = help_column_width();
+    help_option_lines.reserve(argwright_options.size());
+    for (const argwright_option *opt : argwright_options)
+      help_option_lines.push_back(generate_help_option_line(opt, width));
+  }
+
+  help_list list;
+  std::list<std::string> &entries = list.entries;
+  list.option_line.reserve(argwright_options.size());
   std::optional<std::string> last_section, last_group, last_mode;
   bool line_made = false;
+  auto option_line = help_option_lines.begin();
 
   for (const argwright_option *opt : argwright_options) {
     const bool listed = !opt->hidden || include_hidden;
@@ -149,14 +173,16 @@ std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool incl
       entries.push_back(heading("Mode", opt->mode_name, opt->mode_desc));
     if (opt->text_before)
       entries.push_back(wrapped(opt->text_before, 0, 0));
+    list.option_line.push_back(static_cast<unsigned int>(entries.size()));
     if (listed) {
       line_made = true;
-      entries.push_back(generate_help_option_line(opt, width));
+      entries.push_back(*option_line);
       if (opt->details && include_details)
         entries.push_back("  " + wrapped(opt->details, 2, 0));
     }
     if (opt->text_after)
       entries.push_back(wrapped(opt->text_after, 0, 0));
+    ++option_line;
   }
-  return entries;
+  return list;
 }
