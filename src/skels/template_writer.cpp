@@ -1,5 +1,7 @@
 #include "template_writer.h"
 
+#include <cstring>
+
 void generate_string(const std::string &value, std::ostream &stream, unsigned int indent)
 {
   if (indent == 0 || value.find('\n') == std::string::npos) {
@@ -18,12 +20,19 @@ void generate_string(const std::string &value, std::ostream &stream, unsigned in
   stream.write(value.data() + pos, static_cast<std::streamsize>(value.size() - pos));
 }
 
+// Each run of text up to a line break goes out in one write: the stream's
+// per-call cost would otherwise be paid for every character.
 template_writer &template_writer::operator<<(const char *text)
 {
-  for (const char *p = text; *p; ++p) {
-    stream_.put(*p);
-    if (*p == '\n')
-      stream_ << indent_str_;
+  for (const char *run = text; *run;) {
+    const char *line_break = std::strchr(run, '\n');
+    if (!line_break) {
+      stream_.write(run, static_cast<std::streamsize>(std::strlen(run)));
+      break;
+    }
+    stream_.write(run, line_break + 1 - run);
+    stream_ << indent_str_;
+    run = line_break + 1;
   }
   return *this;
 }
