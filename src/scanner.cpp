@@ -334,6 +334,8 @@ void scan_backslash()
   }
 }
 
+bool ends_plain_run(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\0'; }
+
 int scan_string()
 {
   char c = peek();
@@ -350,10 +352,17 @@ int scan_string()
     take(run_length('\n'));
     buffer(yytext);
     update_count_line(yytext);
-  } else {
-    take(1);
-    buffer(yytext); // a NUL adds nothing
+  } else if (c == '\0') {
+    take(1); // a NUL adds nothing
     updateTokenInfo(1);
+  } else {
+    // The plain characters up to the next one with a rule of its own, at once.
+    size_t len = 1;
+    while (has(len) && !ends_plain_run(peek(len)))
+      ++len;
+    take(len);
+    buffer(yytext);
+    updateTokenInfo(static_cast<int>(len));
   }
   return no_token;
 }
