@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -60,11 +59,12 @@ std::string default_annotation(const argwright_option *opt)
 
 } // namespace
 
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text)
+namespace {
+
+// The description part of a help line as generate_help_desc_print writes it.
+std::string help_desc_text(unsigned int column, const std::string &description,
+                           const std::string &default_annotation,
+                           const std::string &possible_values, const std::string &required_text)
 {
   std::string text = description;
   if (!default_annotation.empty() || !possible_values.empty()) {
@@ -80,7 +80,19 @@ void generate_help_desc_print(std::ostream &stream, unsigned int column,
   }
   if (!required_text.empty())
     text += " " + required_text;
-  stream << wrapped(text, column, 2);
+  return wrapped(text, column, 2);
+}
+
+} // namespace
+
+void generate_help_desc_print(std::ostream &stream, unsigned int column,
+                              const std::string &description,
+                              const std::string &default_annotation,
+                              const std::string &possible_values,
+                              const std::string &required_text)
+{
+  stream << help_desc_text(column, description, default_annotation, possible_values,
+                           required_text);
 }
 
 unsigned int CmdlineParserCreator::help_column_width()
@@ -116,10 +128,9 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
   const std::string required_text =
       opt->required && !show_required.empty() ? show_required : std::string();
-  std::ostringstream desc;
-  generate_help_desc_print(desc, width, str_or_empty(opt->desc), default_annotation(opt),
-                           values, required_text);
-  return line + desc.str();
+  // The text directly, not through a stream: this runs once per option.
+  return line + help_desc_text(width, str_or_empty(opt->desc), default_annotation(opt), values,
+                               required_text);
 }
 
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,

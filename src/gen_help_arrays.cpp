@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 void CmdlineParserCreator::generate_literal_help_rows(std::ostream &stream, unsigned int indent,
@@ -63,14 +64,23 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const std::list<std::string> &target, const std::string &target_name,
     const std::string &source_name)
 {
-  struct positions_of_text {
-    std::vector<unsigned int> positions; // ascending
-    std::size_t next = 0;                // the first one not passed yet
+  // Per text its earliest source position not passed yet (and its last one,
+  // while linking); each position links to the next one of the same text.
+  const unsigned int none = static_cast<unsigned int>(-1);
+  struct text_positions {
+    unsigned int next;
+    unsigned int last;
   };
-  std::unordered_map<std::string_view, positions_of_text> source_positions;
+  std::unordered_map<std::string_view, text_positions> positions;
+  positions.reserve(source.size());
+  std::vector<unsigned int> next_same(source.size(), none);
   unsigned int position = 0;
-  for (const std::string &entry : source)
-    source_positions[entry].positions.push_back(position++);
+  for (const std::string &entry : source) {
+    auto seen = positions.emplace(entry, text_positions{position, position});
+    if (!seen.second)
+      next_same[std::exchange(seen.first->second.last, position)] = position;
+    ++position;
+  }
 
   print_help_string_gen_class row;
   row.set_target(target_name);
@@ -80,17 +90,17 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   unsigned int i = 0;
   unsigned int j = 0;
   for (const std::string &entry : target) {
-    positions_of_text *partner = nullptr;
-    auto found = source_positions.find(entry);
-    if (found != source_positions.end()) {
-      positions_of_text &text = found->second;
-      while (text.next < text.positions.size() && text.positions[text.next] < j)
-        ++text.next;
-      if (text.next < text.positions.size())
-        partner = &text;
+    unsigned int k = none;
+    auto text = positions.find(entry);
+    if (text != positions.end()) {
+      unsigned int &next = text->second.next;
+      while (next != none && next < j)
+        next = next_same[next];
+      k = next;
+      if (k != none)
+        next = next_same[k];
     }
-    if (partner) {
-      const unsigned int k = partner->positions[partner->next++];
+    if (k != none) {
       row.set_index(std::to_string(i));
       row.set_full_index(std::to_string(k));
       row.generate_print_help_string(stream, indent);
