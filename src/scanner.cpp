@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -158,19 +159,44 @@ char *heap_copy(const char *text)
   return copy;
 }
 
+// The keywords by first letter, in table order, with their lengths: the
+// scanner asks at every word.
+struct keyword_candidates {
+  struct candidate {
+    const keyword *k;
+    size_t len;
+  };
+  candidate list[sizeof keywords / sizeof keywords[0]];
+  size_t count = 0;
+};
+
+const keyword_candidates &candidates_for(char first)
+{
+  static const auto table = [] {
+    std::unique_ptr<keyword_candidates[]> by_letter(new keyword_candidates[26]);
+    for (const keyword &k : keywords) {
+      keyword_candidates &c = by_letter[k.text[0] - 'a'];
+      c.list[c.count++] = {&k, std::strlen(k.text)};
+    }
+    return by_letter;
+  }();
+  return table[first - 'a'];
+}
+
 const keyword *longest_keyword()
 {
   char first = peek();
   if (first < 'a' || first > 'z')
     return nullptr;
+  const keyword_candidates &c = candidates_for(first);
   const keyword *best = nullptr;
   size_t best_len = 0;
-  for (const keyword &k : keywords) {
-    if (k.text[0] != first)
-      continue;
-    size_t len = std::strlen(k.text);
-    if (len > best_len && input_text.compare(input_pos, len, k.text) == 0) {
-      best = &k;
+  const size_t left = input_text.size() - input_pos;
+  for (size_t i = 0; i < c.count; ++i) {
+    const size_t len = c.list[i].len;
+    if (len > best_len && len <= left &&
+        std::memcmp(input_text.data() + input_pos, c.list[i].k->text, len) == 0) {
+      best = c.list[i].k;
       best_len = len;
     }
   }
