@@ -3,6 +3,7 @@
 // listed wins a tie), so keywords need no boundary after them.
 #include "scanner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -118,15 +119,6 @@ void take(size_t len)
   yyleng = static_cast<int>(len);
 }
 
-// Keeps only the first len characters of the match; the rest is scanned again.
-void give_back_after(size_t len)
-{
-  input_pos -= match_text.size() - len;
-  match_text.resize(len);
-  yytext = &match_text[0];
-  yyleng = static_cast<int>(len);
-}
-
 size_t run_length(char c)
 {
   size_t len = 0;
@@ -232,12 +224,20 @@ int keyword_token(const keyword &k)
 // current line, then everything after the line end is scanned again.
 void counted_line_end()
 {
-  size_t len = 1;
-  while (has(len) && peek(len) != '\n')
-    ++len;
-  take(len);
-  update_count_line(nullptr);
-  give_back_after(1);
+  take(1);
+  ++argwright_count_line;
+  tokenpos = 0;
+  // The next line goes straight from the input into linebuf, as strncpy
+  // would copy it from a match ending with the line: up to a NUL, then zeros.
+  const char *line = input_text.data() + input_pos;
+  const size_t rest = input_text.size() - input_pos;
+  const void *line_end = std::memchr(line, '\n', rest);
+  size_t len = line_end ? static_cast<const char *>(line_end) - line : rest;
+  len = std::min(len, sizeof linebuf - 1);
+  if (const void *nul = std::memchr(line, '\0', len))
+    len = static_cast<const char *>(nul) - line;
+  std::memcpy(linebuf, line, len);
+  std::memset(linebuf + len, 0, sizeof linebuf - 1 - len);
 }
 
 void comment() { take(length_to_line_end()); }
