@@ -26,7 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace {
+
+using bench::file_size;
+using bench::median;
 
 const unsigned sizes[] = {1000, 2000, 8000};
 const unsigned mode_count = 4;
@@ -76,12 +81,6 @@ std::string description(unsigned option_count)
       d << "text \"A text after option " << i << ".\"\n";
   }
   return d.str();
-}
-
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 struct child_result {
@@ -151,12 +150,6 @@ bool measure(size_figures &f, bool with_show_version)
     f.show_version.push_back(v.seconds);
   }
   return true;
-}
-
-long file_size(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  return in ? static_cast<long>(in.tellg()) : -1;
 }
 
 } // namespace
