@@ -14,7 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace {
+
+using bench::file_size;
+using bench::median;
 
 const unsigned option_count = 2000;
 const char short_letters[] = "abcdefgijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUWXYZ0123456789";
@@ -56,12 +61,6 @@ std::string description()
   return d.str();
 }
 
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // Runs the command `runs` times; returns the wall times in seconds, or an
 // empty list after a failure.
 std::vector<double> time_runs(const std::string &command, unsigned runs)
@@ -77,12 +76,6 @@ std::vector<double> time_runs(const std::string &command, unsigned runs)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return seconds;
-}
-
-long file_size(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  return in ? static_cast<long>(in.tellg()) : -1;
 }
 
 } // namespace

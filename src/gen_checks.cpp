@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,26 +145,28 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   template_writer w(stream, indent);
   w << "\n";
 
-  const mode_option_map &modes = getModeOptionMap();
+  // Each mode's texts are made once, not once per pair.
+  struct mode_texts {
+    std::string name, given_fields, options;
+  };
+  std::vector<mode_texts> modes;
+  for (const auto &mode : getModeOptionMap()) {
+    std::ostringstream given, options;
+    pair_print_f print(given, options, ", ");
+    for (const auto &pair : mode.second)
+      print(pair);
+    modes.push_back({canonize_name(mode.first), given.str(), options.str()});
+  }
+
   check_modes_gen_class check;
   for (auto first = modes.begin(); first != modes.end(); ++first) {
-    std::ostringstream first_given, first_options;
-    pair_print_f first_print(first_given, first_options, ", ");
-    for (const auto &pair : first->second)
-      first_print(pair);
-
+    check.set_mode1_name(first->name);
+    check.set_mode1_given_fields(first->given_fields);
+    check.set_mode1_options(first->options);
     for (auto second = std::next(first); second != modes.end(); ++second) {
-      std::ostringstream second_given, second_options;
-      pair_print_f second_print(second_given, second_options, ", ");
-      for (const auto &pair : second->second)
-        second_print(pair);
-
-      check.set_mode1_name(canonize_name(first->first));
-      check.set_mode1_given_fields(first_given.str());
-      check.set_mode1_options(first_options.str());
-      check.set_mode2_name(canonize_name(second->first));
-      check.set_mode2_given_fields(second_given.str());
-      check.set_mode2_options(second_options.str());
+      check.set_mode2_name(second->name);
+      check.set_mode2_given_fields(second->given_fields);
+      check.set_mode2_options(second->options);
       check.generate_check_modes(stream, indent);
     }
   }

@@ -12,8 +12,10 @@
 #include "reset_group_gen_class.h"
 #include "template_writer.h"
 
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 template <class Map>
 void CmdlineParserCreator::generate_counter_init(const Map &map, const std::string &kind,
@@ -102,14 +104,20 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   reset.set_args_info(args_info);
   clear_given_gen_class clear;
   clear.set_arg_struct("args_info");
+  // The members of each group, gathered in one walk over the options.
+  std::map<std::string, std::vector<const argwright_option *>> members;
+  for (const argwright_option *opt : argwright_options)
+    if (opt->group_name)
+      members[opt->group_name].push_back(opt);
   for (const auto &group : argwright_groups) {
+    auto group_members = members.find(group.first);
+    if (group_members == members.end())
+      continue; // a group without options gets no function
     std::ostringstream body;
     // Only single members call the reset; a group of multiple options
     // alone would leave it unused.
     bool has_single_members = false;
-    for (const argwright_option *opt : argwright_options) {
-      if (!opt->group_name || group.first != opt->group_name)
-        continue;
+    for (const argwright_option *opt : group_members->second) {
       has_single_members = has_single_members || !opt->multiple;
       // Released before the counter is cleared: the release of a multiple
       // option walks its values by that counter.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -55,11 +54,12 @@ std::string default_annotation(const argwright_option *opt)
 
 } // namespace
 
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text)
+namespace {
+
+// The description part of a help line as generate_help_desc_print writes it.
+std::string help_desc_text(unsigned int column, const std::string &description,
+                           const std::string &default_annotation,
+                           const std::string &possible_values, const std::string &required_text)
 {
   std::string text = description;
   if (!default_annotation.empty() || !possible_values.empty()) {
@@ -75,7 +75,19 @@ void generate_help_desc_print(std::ostream &stream, unsigned int column,
   }
   if (!required_text.empty())
     text += " " + required_text;
-  stream << wrapped(text, column, 2);
+  return wrapped(text, column, 2);
+}
+
+} // namespace
+
+void generate_help_desc_print(std::ostream &stream, unsigned int column,
+                              const std::string &description,
+                              const std::string &default_annotation,
+                              const std::string &possible_values,
+                              const std::string &required_text)
+{
+  stream << help_desc_text(column, description, default_annotation, possible_values,
+                           required_text);
 }
 
 unsigned int CmdlineParserCreator::help_column_width()
@@ -111,24 +123,47 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
   const std::string required_text =
       opt->required && !show_required.empty() ? show_required : std::string();
-  std::ostringstream desc;
-  generate_help_desc_print(desc, width, str_or_empty(opt->desc), default_annotation(opt),
-                           values, required_text);
-  return line + desc.str();
+  // The text directly, not through a stream: this runs once per option.
+  return line + help_desc_text(width, str_or_empty(opt->desc), default_annotation(opt), values,
+                               required_text);
 }
 
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details)
 {
+  return help_list_of(include_hidden, include_details).entries;
+}
+
+const CmdlineParserCreator::help_list &
+CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
+{
   if (strict_hidden)
     include_hidden = false;
   else if (include_details)
     include_hidden = true;
+  const std::pair<bool, bool> flags(include_hidden, include_details);
+  auto kept = help_lists.find(flags);
+  if (kept == help_lists.end())
+    kept = help_lists.emplace(flags, build_help_list(include_hidden, include_details)).first;
+  return kept->second;
+}
 
-  const unsigned int width = help_column_width();
-  std::list<std::string> entries;
+CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool include_hidden,
+                                                                      bool include_details)
+{
+  if (help_option_lines.empty()) {
+    const unsigned int width = help_column_width();
+    help_option_lines.reserve(argwright_options.size());
+    for (const argwright_option *opt : argwright_options)
+      help_option_lines.push_back(generate_help_option_line(opt, width));
+  }
+
+  help_list list;
+  std::list<std::string> &entries = list.entries;
+  list.option_line.reserve(argwright_options.size());
   std::optional<std::string> last_section, last_group, last_mode;
   bool line_made = false;
+  auto option_line = help_option_lines.begin();
 
   for (const argwright_option *opt : argwright_options) {
     const bool listed = !opt->hidden || include_hidden;
@@ -144,14 +179,16 @@ std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool incl
       entries.push_back(heading("Mode", opt->mode_name, opt->mode_desc));
     if (opt->text_before)
       entries.push_back(wrapped(opt->text_before, 0, 0));
+    list.option_line.push_back(static_cast<unsigned int>(entries.size()));
     if (listed) {
       line_made = true;
-      entries.push_back(generate_help_option_line(opt, width));
+      entries.push_back(*option_line);
       if (opt->details && include_details)
         entries.push_back("  " + wrapped(opt->details, 2, 0));
     }
     if (opt->text_after)
       entries.push_back(wrapped(opt->text_after, 0, 0));
+    ++option_line;
   }
-  return entries;
+  return list;
 }

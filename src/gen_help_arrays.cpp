@@ -6,6 +6,10 @@
 #include "template_writer.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 void CmdlineParserCreator::generate_literal_help_rows(std::ostream &stream, unsigned int indent,
                                                       const std::list<std::string> &entries)
@@ -19,10 +23,10 @@ void CmdlineParserCreator::generate_literal_help_rows(std::ostream &stream, unsi
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned int indent)
 {
-  const std::list<std::string> plain = generate_help_option_list(false, false);
+  const std::list<std::string> &plain = help_list_of(false, false).entries;
   if (has_hidden || has_details) {
     // Without details the detailed list is the full list.
-    const std::list<std::string> detailed = generate_help_option_list(true, true);
+    const std::list<std::string> &detailed = help_list_of(true, true).entries;
     generate_help_option_print_from_lists(stream, indent, detailed, plain, args_info + "_help",
                                           args_info + (has_details ? "_detailed_help"
                                                                    : "_full_help"));
@@ -34,9 +38,9 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
                                                            unsigned int indent)
 {
-  const std::list<std::string> full = generate_help_option_list(true, false);
+  const std::list<std::string> &full = help_list_of(true, false).entries;
   if (has_details) {
-    const std::list<std::string> detailed = generate_help_option_list(true, true);
+    const std::list<std::string> &detailed = help_list_of(true, true).entries;
     generate_help_option_print_from_lists(stream, indent, detailed, full,
                                           args_info + "_full_help",
                                           args_info + "_detailed_help");
@@ -48,18 +52,37 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned int indent)
 {
-  generate_literal_help_rows(stream, indent, generate_help_option_list(true, true));
+  generate_literal_help_rows(stream, indent, help_list_of(true, true).entries);
 }
 
 // Each target entry is copied from the first equal source entry after the
 // last one copied.  An entry that has no such partner (a section heading that
 // a hidden option shifts, for instance) is assigned its own text, so that the
-// smaller array never loses lines.
+// smaller array never loses lines.  The source positions of each text are
+// looked up, not searched for, and passed over once: the walk stays linear.
 void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned int indent, const std::list<std::string> &source,
     const std::list<std::string> &target, const std::string &target_name,
     const std::string &source_name)
 {
+  // Per text its earliest source position not passed yet (and its last one,
+  // while linking); each position links to the next one of the same text.
+  const unsigned int none = static_cast<unsigned int>(-1);
+  struct text_positions {
+    unsigned int next;
+    unsigned int last;
+  };
+  std::unordered_map<std::string_view, text_positions> positions;
+  positions.reserve(source.size());
+  std::vector<unsigned int> next_same(source.size(), none);
+  unsigned int position = 0;
+  for (const std::string &entry : source) {
+    auto seen = positions.emplace(entry, text_positions{position, position});
+    if (!seen.second)
+      next_same[std::exchange(seen.first->second.last, position)] = position;
+    ++position;
+  }
+
   print_help_string_gen_class row;
   row.set_target(target_name);
   row.set_from(source_name);
@@ -67,19 +90,21 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
   unsigned int i = 0;
   unsigned int j = 0;
-  auto from = source.begin();
   for (const std::string &entry : target) {
-    unsigned int k = j;
-    auto match = from;
-    while (match != source.end() && *match != entry) {
-      ++match;
-      ++k;
+    unsigned int k = none;
+    auto text = positions.find(entry);
+    if (text != positions.end()) {
+      unsigned int &next = text->second.next;
+      while (next != none && next < j)
+        next = next_same[next];
+      k = next;
+      if (k != none)
+        next = next_same[k];
     }
-    if (match != source.end()) {
+    if (k != none) {
       row.set_index(std::to_string(i));
       row.set_full_index(std::to_string(k));
       row.generate_print_help_string(stream, indent);
-      from = std::next(match);
       j = k + 1;
     } else {
       template_writer w(stream, indent);
@@ -94,66 +119,6 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   set_help_string_num(std::to_string(i + 1));
 }
 
-namespace {
-
-// Walks the options as the help list of the largest array does, counting its
-// entries, so that each option learns the index of its own line.
-class help_index_counter {
-public:
-  help_index_counter(bool include_hidden, bool include_details)
-      : include_hidden_(include_hidden), include_details_(include_details) {}
-
-  // Counts the entries before the option's line and returns the line's index.
-  unsigned int before(const argwright_option *opt)
-  {
-    if (opt->section && differs(last_section_, opt->section) &&
-        (listed(opt) || opt->text_before || opt->text_after)) {
-      last_section_ = opt->section;
-      count_ += opt->section_desc ? 2 : 1;
-    }
-    if (opt->group_name && differs(last_group_, opt->group_name)) {
-      last_group_ = opt->group_name;
-      ++count_;
-    }
-    if (opt->mode_name && differs(last_mode_, opt->mode_name)) {
-      last_mode_ = opt->mode_name;
-      ++count_;
-    }
-    if (opt->text_before)
-      ++count_;
-    return count_;
-  }
-
-  // Counts the option's line and what follows it.
-  void after(const argwright_option *opt)
-  {
-    if (listed(opt)) {
-      ++count_;
-      if (opt->details && include_details_)
-        ++count_;
-    }
-    if (opt->text_after)
-      ++count_;
-  }
-
-private:
-  bool listed(const argwright_option *opt) const { return !opt->hidden || include_hidden_; }
-
-  static bool differs(const char *last, const char *current)
-  {
-    return !last || std::string(last) != current;
-  }
-
-  bool include_hidden_;
-  bool include_details_;
-  unsigned int count_ = 0;
-  const char *last_section_ = nullptr;
-  const char *last_group_ = nullptr;
-  const char *last_mode_ = nullptr;
-};
-
-} // namespace
-
 void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigned int indent)
 {
   // The largest array present is the literal table that the indices name.
@@ -167,19 +132,18 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     array_name = args_info + "_full_help";
     include_hidden = true;
   }
-  if (strict_hidden)
-    include_hidden = false;
+  const std::vector<unsigned int> &option_line =
+      help_list_of(include_hidden, include_details).option_line;
 
-  help_index_counter counter(include_hidden, include_details);
   init_args_info_gen_class init;
   init.set_help_strings(array_name);
+  auto line = option_line.begin();
   for (const argwright_option *opt : argwright_options) {
     init.set_var_arg(opt->var_name);
-    init.set_num(std::to_string(counter.before(opt)));
+    init.set_num(std::to_string(*line++));
     init.set_multiple(opt->multiple);
     init.set_min(opt->multiple_min ? c_bound_constant(opt->multiple_min) : "0");
     init.set_max(opt->multiple_max ? c_bound_constant(opt->multiple_max) : "0");
     init.generate_init_args_info(stream, indent);
-    counter.after(opt);
   }
 }

@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,71 @@ std::string output_path(const std::string &dir, const std::string &fallback_dir,
   if (!fallback_dir.empty())
     return fallback_dir + "/" + path;
   return path;
+}
+
+// A large buffer in front of an output file.  The templates write in very
+// many small pieces; here each is one copy, and the file sees few large writes.
+class output_buffer : public std::streambuf {
+public:
+  explicit output_buffer(std::ostream &file) : file_(file), area_(1 << 16)
+  {
+    setp(area_.data(), area_.data() + area_.size());
+  }
+  output_buffer(const output_buffer &) = delete;
+  output_buffer &operator=(const output_buffer &) = delete;
+
+protected:
+  std::streamsize xsputn(const char *text, std::streamsize size) override
+  {
+    if (size > epptr() - pptr()) {
+      if (!drain())
+        return 0;
+      if (size > epptr() - pptr())
+        return file_.write(text, size) ? size : 0;
+    }
+    std::memcpy(pptr(), text, static_cast<std::size_t>(size));
+    pbump(static_cast<int>(size));
+    return size;
+  }
+
+  int_type overflow(int_type c) override
+  {
+    if (!drain())
+      return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+
+  int sync() override { return drain() ? 0 : -1; }
+
+private:
+  bool drain()
+  {
+    file_.write(pbase(), pptr() - pbase());
+    setp(area_.data(), area_.data() + area_.size());
+    return static_cast<bool>(file_);
+  }
+
+  std::ostream &file_;
+  std::vector<char> area_;
+};
+
+// Writes the file at path with one of the two templates; 0 or 1.
+template <class Generate>
+int write_output_file(const std::string &path, Generate generate)
+{
+  std::unique_ptr<std::ofstream> file = open_fstream(path);
+  if (!file)
+    return 1;
+  {
+    output_buffer buffer(*file);
+    std::ostream stream(&buffer);
+    generate(stream);
+    if (!stream.flush())
+      file->setstate(std::ios::badbit);
+  }
+  return close_fstream(std::move(file), path);
 }
 
 } // namespace
@@ -189,24 +256,16 @@ int CmdlineParserCreator::generate_header_file()
     std::fprintf(stderr, "argwright: none option given\n");
     return 1;
   }
-  const std::string path = output_path(header_output_dir, output_dir, header_file_path);
-  std::unique_ptr<std::ofstream> stream = open_fstream(path);
-  if (!stream)
-    return 1;
-  generate_header(*stream, 0);
-  return close_fstream(std::move(stream), path);
+  return write_output_file(output_path(header_output_dir, output_dir, header_file_path),
+                           [this](std::ostream &stream) { generate_header(stream, 0); });
 }
 
 int CmdlineParserCreator::generate_source()
 {
   set_usage_string(c_literal_body(generate_usage_string(true)));
   set_getopt_string(generate_getopt_string());
-  const std::string path = output_path(src_output_dir, output_dir, c_file_path);
-  std::unique_ptr<std::ofstream> stream = open_fstream(path);
-  if (!stream)
-    return 1;
-  generate_c_source(*stream, 0);
-  return close_fstream(std::move(stream), path);
+  return write_output_file(output_path(src_output_dir, output_dir, c_file_path),
+                           [this](std::ostream &stream) { generate_c_source(stream, 0); });
 }
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned int indent)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 class generic_option_gen_class;
 
@@ -208,9 +210,23 @@ private:
   void set_source_fields(bool include_getopt);
   bool branches_call_update_arg() const;
 
+  // One help list, and per option in list order the index of its own line
+  // (of the entry after it when the option is not listed).
+  struct help_list {
+    std::list<std::string> entries;
+    std::vector<unsigned int> option_line;
+  };
+  // The help list of these flags, built on first use and kept, since the
+  // model no longer changes.
+  const help_list &help_list_of(bool include_hidden, bool include_details);
+  help_list build_help_list(bool include_hidden, bool include_details);
+
   // The option column width of the help lines.
   static unsigned int help_column_width();
   std::string generate_help_option_line(const argwright_option *opt, unsigned int width);
+  // Every option's help line, made once for all help lists.
+  std::vector<std::string> help_option_lines;
+  std::map<std::pair<bool, bool>, help_list> help_lists;
   std::string mode_usage_lines();
 
   template <class Map>

@@ -60,6 +60,78 @@ std::string AcceptedValues::toString(bool escape) const
   return result;
 }
 
+void argwright_option_list::add_record(first_record &names, position at)
+{
+  if (names.count++ == 0 || at < names.at)
+    names.at = at;
+}
+
+void argwright_option_list::index(const argwright_option *opt, position at)
+{
+  if (opt->long_option)
+    add_record(by_long_name_[opt->long_option], at);
+  if (opt->short_option)
+    add_record(by_short_option_[static_cast<unsigned char>(opt->short_option)], at);
+}
+
+void argwright_option_list::push_back(argwright_option *opt)
+{
+  index(opt, next_back_++);
+  options_.push_back(opt);
+}
+
+void argwright_option_list::push_front(argwright_option *opt)
+{
+  index(opt, next_front_--);
+  options_.push_front(opt);
+}
+
+void argwright_option_list::pop_back()
+{
+  const argwright_option *opt = options_.back();
+  if (opt->long_option) {
+    auto names = by_long_name_.find(opt->long_option);
+    if (--names->second.count == 0)
+      by_long_name_.erase(names);
+  }
+  if (opt->short_option)
+    --by_short_option_[static_cast<unsigned char>(opt->short_option)].count;
+  options_.pop_back();
+}
+
+void argwright_option_list::clear()
+{
+  options_.clear();
+  by_long_name_.clear();
+  for (first_record &names : by_short_option_)
+    names = first_record();
+  next_front_ = -1;
+  next_back_ = 0;
+}
+
+int argwright_option_list::first_clash(const char *long_name, char short_name) const
+{
+  const first_record *long_clash = nullptr;
+  if (long_name) {
+    auto names = by_long_name_.find(long_name);
+    if (names != by_long_name_.end())
+      long_clash = &names->second;
+  }
+  const first_record *short_clash =
+      short_name ? &by_short_option_[static_cast<unsigned char>(short_name)] : nullptr;
+  if (short_clash && short_clash->count == 0)
+    short_clash = nullptr;
+  // One record with both names clashes by its long name, which is compared first.
+  if (long_clash && (!short_clash || long_clash->at <= short_clash->at))
+    return CHECK_LONG_REDEFINED;
+  return short_clash ? CHECK_SHORT_REDEFINED : CHECK_OK;
+}
+
+bool argwright_option_list::has_long_name(const char *long_name) const
+{
+  return long_name && by_long_name_.count(long_name) != 0;
+}
+
 void canonize_var(argwright_option *opt)
 {
   char *name = strdup(opt->long_option ? opt->long_option : "");

@@ -3,10 +3,12 @@
 #ifndef ARGWRIGHT_MODEL_H
 #define ARGWRIGHT_MODEL_H
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 enum argwright_arg_type {
   ARG_NO = 0,
@@ -104,7 +106,55 @@ struct argwright_option {
   argwright_option();
 };
 
-typedef std::list<argwright_option *> argwright_option_list;
+// The option list, in list order; it owns the records.  Beside the records it
+// keeps an index of their long names and short letters, so that a clash is
+// found without walking the list.  Records come and go only at the ends (the
+// reader appends, the driver puts the automatic options in front), and a
+// record's names stay as they were when it joined the list.
+class argwright_option_list {
+public:
+  typedef std::list<argwright_option *>::const_iterator const_iterator;
+
+  const_iterator begin() const { return options_.begin(); }
+  const_iterator end() const { return options_.end(); }
+  std::size_t size() const { return options_.size(); }
+  bool empty() const { return options_.empty(); }
+  argwright_option *front() const { return options_.front(); }
+  argwright_option *back() const { return options_.back(); }
+
+  void push_back(argwright_option *opt);
+  void push_front(argwright_option *opt);
+  void pop_back();
+  void clear();
+
+  // CHECK_LONG_REDEFINED when the first record in list order that clashes has
+  // this long name, CHECK_SHORT_REDEFINED when it has this (non-zero) letter,
+  // else CHECK_OK.
+  int first_clash(const char *long_name, char short_name) const;
+  bool has_long_name(const char *long_name) const;
+
+private:
+  // Positions grow towards the back and shrink towards the front.  Per name
+  // the index keeps the smallest position, which is its first record in list
+  // order, and the number of records: the back, the only end records leave
+  // by, holds the largest position, so the smallest changes only when the
+  // last record of the name goes.
+  typedef long long position;
+  struct first_record {
+    position at = 0;
+    std::size_t count = 0;
+  };
+
+  static void add_record(first_record &names, position at);
+  void index(const argwright_option *opt, position at);
+
+  std::list<argwright_option *> options_;
+  position next_front_ = -1;
+  position next_back_ = 0;
+  std::unordered_map<std::string, first_record> by_long_name_;
+  first_record by_short_option_[256];
+};
+
 typedef std::map<std::string, Group> groups_collection_t;
 typedef std::map<std::string, Mode> modes_collection_t;
 

@@ -17,14 +17,6 @@ void set_default_required_properties()
     set_default_required_prop(opt);
 }
 
-static bool is_defined_option(const char *long_name)
-{
-  for (const argwright_option *opt : argwright_options)
-    if (opt->long_option && strcmp(opt->long_option, long_name) == 0)
-      return true;
-  return false;
-}
-
 bool check_dependencies()
 {
   bool result = true;
@@ -34,7 +26,7 @@ bool check_dependencies()
     if (opt->long_option && strcmp(opt->depends_on, opt->long_option) == 0) {
       yyerror(opt, "option depends on itself");
       result = false;
-    } else if (!is_defined_option(opt->depends_on)) {
+    } else if (!argwright_options.has_long_name(opt->depends_on)) {
       yyerror(opt, "option depends on undefined option");
       result = false;
     }

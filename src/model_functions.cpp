@@ -26,11 +26,6 @@ char *copy_or_null(const char *text)
   return text ? strdup(text) : nullptr;
 }
 
-bool same_text(const char *a, const char *b)
-{
-  return a && b && strcmp(a, b) == 0;
-}
-
 bool no_help_in_force()
 {
   return args_info.no_help_given || string_contains(current_args, "--no-help");
@@ -255,13 +250,7 @@ void argwright_set_args(const char *args)
 
 int argwright_has_option(const char *long_name, char short_name)
 {
-  for (const argwright_option *opt : argwright_options) {
-    if (same_text(opt->long_option, long_name))
-      return CHECK_LONG_REDEFINED;
-    if (short_name && opt->short_option == short_name)
-      return CHECK_SHORT_REDEFINED;
-  }
-  return CHECK_OK;
+  return argwright_options.first_clash(long_name, short_name);
 }
 
 int argwright_has_option(argwright_option *opt)

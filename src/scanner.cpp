@@ -3,8 +3,10 @@
 // listed wins a tie), so keywords need no boundary after them.
 #include "scanner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -121,15 +123,6 @@ void take(size_t len)
   yyleng = static_cast<int>(len);
 }
 
-// Keeps only the first len characters of the match; the rest is scanned again.
-void give_back_after(size_t len)
-{
-  input_pos -= match_text.size() - len;
-  match_text.resize(len);
-  yytext = &match_text[0];
-  yyleng = static_cast<int>(len);
-}
-
 size_t run_length(char c)
 {
   size_t len = 0;
@@ -162,19 +155,44 @@ char *heap_copy(const char *text)
   return copy;
 }
 
+// The keywords by first letter, in table order, with their lengths: the
+// scanner asks at every word.
+struct keyword_candidates {
+  struct candidate {
+    const keyword *k;
+    size_t len;
+  };
+  candidate list[sizeof keywords / sizeof keywords[0]];
+  size_t count = 0;
+};
+
+const keyword_candidates &candidates_for(char first)
+{
+  static const auto table = [] {
+    std::unique_ptr<keyword_candidates[]> by_letter(new keyword_candidates[26]);
+    for (const keyword &k : keywords) {
+      keyword_candidates &c = by_letter[k.text[0] - 'a'];
+      c.list[c.count++] = {&k, std::strlen(k.text)};
+    }
+    return by_letter;
+  }();
+  return table[first - 'a'];
+}
+
 const keyword *longest_keyword()
 {
   char first = peek();
   if (first < 'a' || first > 'z')
     return nullptr;
+  const keyword_candidates &c = candidates_for(first);
   const keyword *best = nullptr;
   size_t best_len = 0;
-  for (const keyword &k : keywords) {
-    if (k.text[0] != first)
-      continue;
-    size_t len = std::strlen(k.text);
-    if (len > best_len && input_text.compare(input_pos, len, k.text) == 0) {
-      best = &k;
+  const size_t left = input_text.size() - input_pos;
+  for (size_t i = 0; i < c.count; ++i) {
+    const size_t len = c.list[i].len;
+    if (len > best_len && len <= left &&
+        std::memcmp(input_text.data() + input_pos, c.list[i].k->text, len) == 0) {
+      best = c.list[i].k;
       best_len = len;
     }
   }
@@ -210,12 +228,20 @@ int keyword_token(const keyword &k)
 // current line, then everything after the line end is scanned again.
 void counted_line_end()
 {
-  size_t len = 1;
-  while (has(len) && peek(len) != '\n')
-    ++len;
-  take(len);
-  update_count_line(nullptr);
-  give_back_after(1);
+  take(1);
+  ++argwright_count_line;
+  tokenpos = 0;
+  // The next line goes straight from the input into linebuf, as strncpy
+  // would copy it from a match ending with the line: up to a NUL, then zeros.
+  const char *line = input_text.data() + input_pos;
+  const size_t rest = input_text.size() - input_pos;
+  const void *line_end = std::memchr(line, '\n', rest);
+  size_t len = line_end ? static_cast<const char *>(line_end) - line : rest;
+  len = std::min(len, sizeof linebuf - 1);
+  if (const void *nul = std::memchr(line, '\0', len))
+    len = static_cast<const char *>(nul) - line;
+  std::memcpy(linebuf, line, len);
+  std::memset(linebuf + len, 0, sizeof linebuf - 1 - len);
 }
 
 void comment() { take(length_to_line_end()); }
@@ -338,6 +364,8 @@ void scan_backslash()
   }
 }
 
+bool ends_plain_run(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\0'; }
+
 int scan_string()
 {
   char c = peek();
@@ -354,10 +382,17 @@ int scan_string()
     take(run_length('\n'));
     buffer(yytext);
     update_count_line(yytext);
-  } else {
-    take(1);
-    buffer(yytext); // a NUL adds nothing
+  } else if (c == '\0') {
+    take(1); // a NUL adds nothing
     updateTokenInfo(1);
+  } else {
+    // The plain characters up to the next one with a rule of its own, at once.
+    size_t len = 1;
+    while (has(len) && !ends_plain_run(peek(len)))
+      ++len;
+    take(len);
+    buffer(yytext);
+    updateTokenInfo(static_cast<int>(len));
   }
   return no_token;
 }

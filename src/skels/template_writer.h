@@ -57,9 +57,6 @@ public:
   // After a place that stands alone on its line: only the indent string.
   template_writer &indent() { stream_ << indent_str_; return *this; }
 
-  std::ostream &stream() { return stream_; }
-  unsigned int indent_level() const { return indent_; }
-
 private:
   std::ostream &stream_;
   unsigned int indent_;

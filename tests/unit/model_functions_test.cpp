@@ -137,6 +137,44 @@ TEST_F(ModelFunctions, HasOptionComparesTheLongNameFirstForEachOption)
   }
 }
 
+// The index beside the list must follow every change of the list: records put
+// in front (the driver's automatic options), taken from the back and cleared
+// (test fixtures and the end-of-run release), and records put in directly.
+TEST_F(ModelFunctions, HasOptionFollowsEveryChangeOfTheList)
+{
+  add_checked(reader_option("alpha", 'a'));
+  argwright_option *version = reader_option("version", 'V');
+  argwright_options.push_front(version);
+  EXPECT_EQ(CHECK_LONG_REDEFINED, argwright_has_option("version", 'a'));
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("alpha", 'V')); // version comes first
+  argwright_option *help = reader_option("help", 'a');
+  argwright_options.push_front(help);
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("alpha", 'a'));
+  EXPECT_EQ(CHECK_LONG_REDEFINED, argwright_has_option("help", 'V'));
+
+  // Two records of one name put in directly: the name stays until both are gone.
+  argwright_option *twin = reader_option("alpha", 'b');
+  argwright_options.push_back(twin);
+  argwright_option *nameless = reader_option(nullptr, 'n');
+  argwright_options.push_back(nameless);
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option(nullptr, 'n'));
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("alpha", 'a')); // help has 'a'
+  argwright_options.pop_back();
+  argwright_options.pop_back();
+  EXPECT_EQ(CHECK_OK, argwright_has_option("beta", 'b'));
+  EXPECT_EQ(CHECK_OK, argwright_has_option("gamma", 'n'));
+  EXPECT_EQ(CHECK_LONG_REDEFINED, argwright_has_option("alpha", 0));
+  argwright_release_option(twin);
+  argwright_release_option(nameless);
+
+  argwright_free();
+  for (const char *name : {"alpha", "help", "version"})
+    EXPECT_EQ(CHECK_OK, argwright_has_option(name, name[0])) << name;
+  EXPECT_EQ(CHECK_OK, argwright_has_option("x", 'V'));
+  add_checked(reader_option("help2", 'h'));
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("help", 'h'));
+}
+
 TEST_F(ModelFunctions, AddOptionRefusesClashesAndAppendsOtherwise)
 {
   argwright_option *first = add_checked(reader_option("verbose", 'v'));
