@@ -447,7 +447,8 @@ void update_count_line(char *str)
   if (!str) {
     ++argwright_count_line;
     tokenpos = 0;
-    copy_line(yytext + 1);
+    // the text after the line break that yytext starts with (none when empty)
+    copy_line(*yytext ? yytext + 1 : yytext);
     return;
   }
   for (const char *p = std::strchr(str, '\n'); p; p = std::strchr(p + 1, '\n')) {
