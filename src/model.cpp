@@ -60,18 +60,31 @@ std::string AcceptedValues::toString(bool escape) const
   return result;
 }
 
-void argwright_option_list::add_record(first_record &names, position at)
+void argwright_option_list::add_record(first_record &names, position at,
+                                       const argwright_option *opt)
 {
-  if (names.count++ == 0 || at < names.at)
+  if (names.count++ == 0 || at < names.at) {
     names.at = at;
+    names.first = opt;
+  }
+}
+
+void argwright_option_list::drop_record(std::unordered_map<std::string, first_record> &index,
+                                        const std::string &name)
+{
+  auto names = index.find(name);
+  if (--names->second.count == 0)
+    index.erase(names);
 }
 
 void argwright_option_list::index(const argwright_option *opt, position at)
 {
-  if (opt->long_option)
-    add_record(by_long_name_[opt->long_option], at);
+  if (opt->long_option) {
+    add_record(by_long_name_[opt->long_option], at, opt);
+    add_record(by_var_name_[var_name_of(opt->long_option)], at, opt);
+  }
   if (opt->short_option)
-    add_record(by_short_option_[static_cast<unsigned char>(opt->short_option)], at);
+    add_record(by_short_option_[static_cast<unsigned char>(opt->short_option)], at, opt);
 }
 
 void argwright_option_list::push_back(argwright_option *opt)
@@ -90,9 +103,8 @@ void argwright_option_list::pop_back()
 {
   const argwright_option *opt = options_.back();
   if (opt->long_option) {
-    auto names = by_long_name_.find(opt->long_option);
-    if (--names->second.count == 0)
-      by_long_name_.erase(names);
+    drop_record(by_long_name_, opt->long_option);
+    drop_record(by_var_name_, var_name_of(opt->long_option));
   }
   if (opt->short_option)
     --by_short_option_[static_cast<unsigned char>(opt->short_option)].count;
@@ -103,6 +115,7 @@ void argwright_option_list::clear()
 {
   options_.clear();
   by_long_name_.clear();
+  by_var_name_.clear();
   for (first_record &names : by_short_option_)
     names = first_record();
   next_front_ = -1;
@@ -132,18 +145,30 @@ bool argwright_option_list::has_long_name(const char *long_name) const
   return long_name && by_long_name_.count(long_name) != 0;
 }
 
+const argwright_option *argwright_option_list::first_with_var_name(const std::string &var_name) const
+{
+  auto names = by_var_name_.find(var_name);
+  return names == by_var_name_.end() ? nullptr : names->second.first;
+}
+
+std::string var_name_of(const char *long_name)
+{
+  std::string name = long_name;
+  for (char &c : name)
+    if (c == '.' || c == '-')
+      c = '_';
+  return name;
+}
+
 void canonize_var(argwright_option *opt)
 {
-  char *name = strdup(opt->long_option ? opt->long_option : "");
+  char *name = strdup(var_name_of(opt->long_option ? opt->long_option : "").c_str());
   if (!name) {
     // Reported on standard output on purpose: this is the one message there.
     fprintf(stdout, "argwright: not enough memory to canonize vars\n");
     fflush(stdout);
     abort();
   }
-  for (char *p = name; *p; ++p)
-    if (*p == '.' || *p == '-')
-      *p = '_';
   free(opt->var_name);
   opt->var_name = name;
 }

@@ -132,6 +132,9 @@ public:
   // else CHECK_OK.
   int first_clash(const char *long_name, char short_name) const;
   bool has_long_name(const char *long_name) const;
+  // The first record in list order whose long name gives this C variable
+  // name, or null.
+  const argwright_option *first_with_var_name(const std::string &var_name) const;
 
 private:
   // Positions grow towards the back and shrink towards the front.  Per name
@@ -143,15 +146,19 @@ private:
   struct first_record {
     position at = 0;
     std::size_t count = 0;
+    const argwright_option *first = nullptr;
   };
 
-  static void add_record(first_record &names, position at);
+  static void add_record(first_record &names, position at, const argwright_option *opt);
+  static void drop_record(std::unordered_map<std::string, first_record> &index,
+                          const std::string &name);
   void index(const argwright_option *opt, position at);
 
   std::list<argwright_option *> options_;
   position next_front_ = -1;
   position next_back_ = 0;
   std::unordered_map<std::string, first_record> by_long_name_;
+  std::unordered_map<std::string, first_record> by_var_name_;
   first_record by_short_option_[256];
 };
 
@@ -176,6 +183,8 @@ extern char *current_text;
 extern char *current_args;
 extern bool default_to_optional;
 
+// An option's C variable name: its long name with '.' and '-' turned into '_'.
+std::string var_name_of(const char *long_name);
 void canonize_var(argwright_option *opt);
 int canonize_vars();
 // Releases argwright_package and every option record with all that it owns.

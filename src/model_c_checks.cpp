@@ -95,9 +95,9 @@ bool check_option_names(argwright_option *opt)
   const std::string var_name = opt->var_name;
   if (!is_c_identifier(var_name))
     return report(opt, "option name " + quoted(opt->long_option) + " gives no C identifier");
-  for (const argwright_option *other : argwright_options)
-    if (other != opt && other->var_name && var_name == other->var_name)
-      return report(opt, same_c_name("option", opt->long_option, var_name, other->long_option));
+  const argwright_option *other = argwright_options.first_with_var_name(var_name);
+  if (other && other != opt && other->var_name && var_name == other->var_name)
+    return report(opt, same_c_name("option", opt->long_option, var_name, other->long_option));
   if (opt->multiple && is_reserved_c_name(var_name + "_list"))
     return report(opt, "option " + quoted(opt->long_option) + " gives the list variable " +
                            quoted(var_name + "_list") + ", a name that the generated code uses");

@@ -175,6 +175,26 @@ TEST_F(ModelFunctions, HasOptionFollowsEveryChangeOfTheList)
   EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("help", 'h'));
 }
 
+// The C-name check asks the index for the first record whose long name gives
+// a C variable name: '.' and '-' both become '_', and records put in front
+// come first.
+TEST_F(ModelFunctions, FirstWithVarNameFollowsTheListOrder)
+{
+  argwright_option *dry_run = add_checked(reader_option("dry-run", 'd'));
+  EXPECT_EQ(dry_run, argwright_options.first_with_var_name("dry_run"));
+  EXPECT_EQ(nullptr, argwright_options.first_with_var_name("dry-run"));
+  argwright_option *dotted = reader_option("dry.run", 'e');
+  argwright_options.push_front(dotted);
+  EXPECT_EQ(dotted, argwright_options.first_with_var_name("dry_run"));
+  argwright_option *last = reader_option("dry_run", 'f');
+  argwright_options.push_back(last);
+  argwright_options.pop_back();
+  EXPECT_EQ(dotted, argwright_options.first_with_var_name("dry_run"));
+  argwright_release_option(last);
+  argwright_free();
+  EXPECT_EQ(nullptr, argwright_options.first_with_var_name("dry_run"));
+}
+
 TEST_F(ModelFunctions, AddOptionRefusesClashesAndAppendsOtherwise)
 {
   argwright_option *first = add_checked(reader_option("verbose", 'v'));
