@@ -19,8 +19,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char **environ;
-
 namespace {
 
 using namespace test_support;
@@ -64,24 +62,11 @@ built_program embedded_program()
 
 // ---- running ----
 
-// The sanitizers get exit codes of their own, so that a report can never
-// pass for the parser's status 1, and leak checking is on.
-std::vector<std::string> child_environment()
-{
-  std::vector<std::string> env;
-  for (char **e = environ; *e; ++e)
-    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "UBSAN_OPTIONS=", 14) != 0)
-      env.push_back(*e);
-  env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:abort_on_error=0");
-  env.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87");
-  return env;
-}
-
-// Runs a fuzzed program with the sanitizer settings above.
+// Runs a fuzzed program with the sanitizers' own exit codes and leak checks.
 run_result run_captured(const std::string &program, const std::string &argv0,
                         const std::vector<std::string> &args, const std::string &cwd)
 {
-  static const std::vector<std::string> environment = child_environment();
+  static const std::vector<std::string> environment = sanitizer_environment();
   return run_program(program, argv0, args, cwd, "", 20, &environment);
 }
 

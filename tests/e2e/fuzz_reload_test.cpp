@@ -19,8 +19,6 @@
 #include <set>
 #include <thread>
 
-extern char **environ;
-
 namespace {
 
 using namespace test_support;
@@ -207,17 +205,6 @@ std::string shown(const std::vector<std::string> &words)
   for (const std::string &w : words)
     text += " " + shell_quote(w.size() > 200 ? w.substr(0, 200) + "[...]" : w);
   return text;
-}
-
-std::vector<std::string> sanitizer_environment()
-{
-  std::vector<std::string> env;
-  for (char **e = environ; *e; ++e)
-    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "UBSAN_OPTIONS=", 14) != 0)
-      env.push_back(*e);
-  env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:abort_on_error=0");
-  env.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87");
-  return env;
 }
 
 void check_reloads(const reload_program &b, unsigned count)

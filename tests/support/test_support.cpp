@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char **environ;
+
 namespace test_support {
 
 namespace fs = std::filesystem;
@@ -140,6 +142,17 @@ run_result run_program(const std::string &program, const std::string &argv0,
   if (killed)
     r.err += "\n[killed after " + std::to_string(timeout_seconds) + " s]";
   return r;
+}
+
+std::vector<std::string> sanitizer_environment()
+{
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e)
+    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "UBSAN_OPTIONS=", 14) != 0)
+      env.push_back(*e);
+  env.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=86:abort_on_error=0");
+  env.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87");
+  return env;
 }
 
 std::string shell_quote(const std::string &word)

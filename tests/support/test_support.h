@@ -50,6 +50,11 @@ run_result run_program(const std::string &program, const std::string &argv0,
                        const std::string &stdin_path, unsigned timeout_seconds = 20,
                        const std::vector<std::string> *environment = nullptr);
 
+// This process's environment with sanitizer settings for a child: exit codes
+// of their own (86, 87), so that a report never passes for a parser's status
+// 1, and leak checking on.
+std::vector<std::string> sanitizer_environment();
+
 std::string shell_quote(const std::string &word);
 
 // ---- files ----
