@@ -336,20 +336,96 @@ cmdline_parser_release (struct argwright_args_info *args_info)
   clear_given (args_info);
 }
 
-static void
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+
+/**
+ * @brief write one occurrence of an option as a configuration-file line
+ * that reads back as the same option with the same value
+ * @param escape_commas whether the value is one of a multiple option
+ * @return 0, or 1 (after a message) when no line can carry it
+ */
+static int
+write_config_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int escape_commas)
+{
+  const char *problem = 0;
+  const char *accepted = 0;
+  int one_letter = (strlen (opt) == 1);
+  char quote = '"';
+  size_t length, i;
+
+  FIX_UNUSED (values);
+
+  /* "-" with "x=v" behind it is read back as --x=v, plain x as -x */
+  length = strlen (opt) + (one_letter ? 2 : 0);
+  if (!*opt || opt[strcspn (opt, " \t\r\n=")] || *opt == '#' || !strcmp (opt, "include"))
+    problem = "its name cannot be read back from a configuration file";
+  else if (arg)
+    {
+      length += strlen (arg) + 3;
+      for (i = 0; escape_commas && arg[i]; ++i)
+        length += (arg[i] == ',');
+      if (strchr (arg, '\n'))
+        problem = "its value holds a line break";
+      else if (strchr (arg, '"') && strchr (arg, '\''))
+        problem = "its value holds both quote characters";
+      else if (strchr (arg, '"'))
+        quote = '\'';
+      /* a plain word needs no quotes where they would make the line too long */
+      if (length > CONFIG_FILE_LINE_SIZE - 2 && *arg && !arg[strcspn (arg, " \t\r\n#'\"")])
+        {
+          quote = 0;
+          length -= 2;
+        }
+    }
+  if (!problem && length > CONFIG_FILE_LINE_SIZE - 2)
+    problem = "its line would be too long for a configuration file";
+  if (problem)
+    {
+      fprintf (stderr, "%s: cannot save option '--%s': %s\n", CMDLINE_PARSER_PACKAGE, opt, problem);
+      return 1;
+    }
+  /* the comment only names the accepted value: left out where it does not fit */
+  if (accepted && (strchr (accepted, '\n') || length + 3 + strlen (accepted) > CONFIG_FILE_LINE_SIZE - 2))
+    accepted = 0;
+
+  if (one_letter)
+    fputs ("- ", outfile);
+  if (one_letter && arg && quote)
+    fputc (quote, outfile);
+  fputs (opt, outfile);
+  if (arg)
+    {
+      fputc ('=', outfile);
+      if (!one_letter && quote)
+        fputc (quote, outfile);
+      for (i = 0; arg[i]; ++i)
+        {
+          if (escape_commas && arg[i] == ',')
+            fputc ('\\', outfile);
+          fputc (arg[i], outfile);
+        }
+      if (quote)
+        fputc (quote, outfile);
+    }
+  if (accepted)
+    fprintf (outfile, " # %s", accepted);
+  fputc ('\n', outfile);
+  return 0;
+}
+
+static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
-  FIX_UNUSED (values);
-  if (arg) {
-    fprintf(outfile, "%s=\"%s\"\n", opt, arg);
-  } else {
-    fprintf(outfile, "%s\n", opt);
-  }
+  return write_config_line (outfile, opt, arg, values, 0);
 }
 
 int
 cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
 {
+  int error_occurred = 0;
+
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
@@ -357,39 +433,39 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     }
 
   if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
+    error_occurred |= write_into_file(outfile, "help", 0, 0 );
   if (args_info->detailed_help_given)
-    write_into_file(outfile, "detailed-help", 0, 0 );
+    error_occurred |= write_into_file(outfile, "detailed-help", 0, 0 );
   if (args_info->full_help_given)
-    write_into_file(outfile, "full-help", 0, 0 );
+    error_occurred |= write_into_file(outfile, "full-help", 0, 0 );
   if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
+    error_occurred |= write_into_file(outfile, "version", 0, 0 );
   if (args_info->alpha_given)
-    write_into_file(outfile, "alpha", 0, 0 );
+    error_occurred |= write_into_file(outfile, "alpha", 0, 0 );
   if (args_info->beta_given)
-    write_into_file(outfile, "beta", args_info->beta_orig, 0);
+    error_occurred |= write_into_file(outfile, "beta", args_info->beta_orig, 0);
   if (args_info->ghost_given)
-    write_into_file(outfile, "ghost", args_info->ghost_orig, 0);
+    error_occurred |= write_into_file(outfile, "ghost", args_info->ghost_orig, 0);
   if (args_info->shadow_given)
-    write_into_file(outfile, "shadow", 0, 0 );
+    error_occurred |= write_into_file(outfile, "shadow", 0, 0 );
   if (args_info->gone_given)
-    write_into_file(outfile, "gone", 0, 0 );
+    error_occurred |= write_into_file(outfile, "gone", 0, 0 );
   if (args_info->went_given)
-    write_into_file(outfile, "went", 0, 0 );
+    error_occurred |= write_into_file(outfile, "went", 0, 0 );
   if (args_info->one_given)
-    write_into_file(outfile, "one", 0, 0 );
+    error_occurred |= write_into_file(outfile, "one", 0, 0 );
   if (args_info->two_given)
-    write_into_file(outfile, "two", 0, 0 );
+    error_occurred |= write_into_file(outfile, "two", 0, 0 );
   
 
-  return EXIT_SUCCESS;
+  return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int
 cmdline_parser_file_save(const char *filename, struct argwright_args_info *args_info)
 {
   FILE *outfile;
-  int i = 0;
+  int i = 0, write_failed;
 
   outfile = fopen(filename, "w");
 
@@ -400,7 +476,13 @@ cmdline_parser_file_save(const char *filename, struct argwright_args_info *args_
     }
 
   i = cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  /* a full disk may show only in the error indicator or when closing */
+  write_failed = ferror (outfile);
+  if (fclose (outfile) != 0 || write_failed)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      i = EXIT_FAILURE;
+    }
 
   return i;
 }
@@ -493,6 +575,10 @@ cmdline_parser_required (struct argwright_args_info *args_info, const char *prog
 
 static char *package_name = 0;
 
+#include <errno.h>
+#include <float.h>
+#include <limits.h>
+
 /**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -526,6 +612,8 @@ int update_arg(void *field, char **orig_field,
   const char *val = value;
   int found;
   char **string_field;
+  int out_of_range = 0;
+  long long_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -560,7 +648,12 @@ int update_arg(void *field, char **orig_field,
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      long_value = strtol (val, &stop_char, 0);
+      out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (!out_of_range) *((int *)field) = (int)long_value;
+    }
     break;
   case ARG_STRING:
     if (val) {
@@ -577,7 +670,7 @@ int update_arg(void *field, char **orig_field,
   /* check numeric conversion */
   switch(arg_type) {
   case ARG_INT:
-    if (val && !(stop_char && *stop_char == '\0')) {
+    if (val && (out_of_range || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -868,6 +961,10 @@ cmdline_parser_internal (
           break;
         }
       i = 0;
+
+      while (args_info->inputs_num)
+        free (args_info->inputs[--args_info->inputs_num]);
+      free (args_info->inputs);
 
       args_info->inputs_num = argc - optind - found_prog_name;
       args_info->inputs =
