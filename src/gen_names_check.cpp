@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -88,17 +90,32 @@ public:
     for (char other : {'m', 't', 'o'}) {
       if (space != 'm' && other != 'm' && other != space)
         continue;
-      auto known = names_[other].find(name);
-      if (known != names_[other].end() && known->second.what != source.what)
+      const names_of_space &names = names_[index_of(other)];
+      auto known = names.find(name);
+      if (known != names.end() && known->second->what != source.what)
         return report(source, "gives the C name " + quoted(name) + ", which " +
-                                  known->second.what + " gives too");
+                                  known->second->what + " gives too");
     }
-    names_[space].emplace(name, source);
+    names_[index_of(space)].emplace(name, kept(source));
     return true;
   }
 
 private:
-  std::map<char, std::map<std::string, name_source>> names_;
+  typedef std::unordered_map<std::string, const name_source *> names_of_space;
+
+  static int index_of(char space) { return space == 'm' ? 0 : space == 't' ? 1 : 2; }
+
+  // A source gives many names in a row: it is copied once, when it changes.
+  const name_source *kept(const name_source &source)
+  {
+    if (sources_.empty() || sources_.back().what != source.what ||
+        sources_.back().opt != source.opt)
+      sources_.push_back(source);
+    return &sources_.back();
+  }
+
+  names_of_space names_[3];
+  std::deque<name_source> sources_;
 };
 
 const char *const parser_suffixes[] = {
@@ -146,7 +163,8 @@ bool add_option_names(name_table &table, const std::string &parser, argwright_op
 
 bool check_var_names_unique()
 {
-  std::map<std::string, const argwright_option *> seen;
+  std::unordered_map<std::string, const argwright_option *> seen;
+  seen.reserve(argwright_options.size());
   for (argwright_option *opt : argwright_options) {
     auto known = seen.emplace(str_or_empty(opt->var_name), opt);
     if (known.second)

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
-// Sorted by nothing in particular; looked up through a set.
+// In no particular order; looked up through a hash set.
 const char *const reserved_names[] = {
     // C99 and C11 keywords
     "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
@@ -107,9 +107,10 @@ const char *const reserved_names[] = {
     "accepted", "escape_commas", "length", "problem", "quote", "write_config_line",
     "write_failed", "write_into_file", "write_multiple_into_file"};
 
-const std::set<std::string> &reserved_set()
+const std::unordered_set<std::string> &reserved_set()
 {
-  static const std::set<std::string> names(std::begin(reserved_names), std::end(reserved_names));
+  static const std::unordered_set<std::string> names(std::begin(reserved_names),
+                                                    std::end(reserved_names));
   return names;
 }
 
