@@ -273,11 +273,12 @@ const char *skip_blanks(const char *text)
 
 bool is_c_identifier(const std::string &name)
 {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || is_digit(name[0]))
     return false;
+  // ASCII only: the tool never leaves the C locale.
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) &&
-        c != '_')
+    if (!(is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
       return false;
   return true;
 }
