@@ -312,10 +312,30 @@ std::string c_literal_fault(const std::string &text)
   return "";
 }
 
+namespace {
+
+// Printable ASCII that stands for itself whatever comes before it.
+bool is_plain_literal_char(char c)
+{
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '?') || c == '\t';
+}
+
+} // namespace
+
 std::string c_literal_body(const std::string &text)
 {
   std::string out;
+  out.reserve(text.size());
   for (size_t pos = 0; pos < text.size();) {
+    size_t run_end = pos;
+    while (run_end < text.size() && is_plain_literal_char(text[run_end]))
+      ++run_end;
+    if (run_end > pos) {
+      out.append(text, pos, run_end - pos);
+      pos = run_end;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(text[pos]);
     if (c == '\\') {
       std::string fault;
@@ -344,6 +364,10 @@ std::string c_literal_body(const std::string &text)
 
 std::string c_comment_text(const std::string &text)
 {
+  // Only '*', '/' and '?' can start a pair that needs a blank.
+  const auto may_pair = [](char c) { return c == '*' || c == '/' || c == '?'; };
+  if (std::none_of(text.begin(), text.end(), may_pair))
+    return text;
   std::string out;
   for (char c : text) {
     if (!out.empty() && ((out.back() == '*' && c == '/') || (out.back() == '/' && c == '*') ||
