@@ -4,6 +4,7 @@
 #define ARGWRIGHT_MODEL_H
 
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -113,7 +114,7 @@ struct argwright_option {
 // record's names stay as they were when it joined the list.
 class argwright_option_list {
 public:
-  typedef std::list<argwright_option *>::const_iterator const_iterator;
+  typedef std::deque<argwright_option *>::const_iterator const_iterator;
 
   const_iterator begin() const { return options_.begin(); }
   const_iterator end() const { return options_.end(); }
@@ -154,7 +155,9 @@ private:
                           const std::string &name);
   void index(const argwright_option *opt, position at);
 
-  std::list<argwright_option *> options_;
+  // A deque, not a list: the generator walks the records some forty times,
+  // and a walk of scattered list nodes waits on each node in turn.
+  std::deque<argwright_option *> options_;
   position next_front_ = -1;
   position next_back_ = 0;
   std::unordered_map<std::string, first_record> by_long_name_;
