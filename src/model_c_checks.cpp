@@ -121,7 +121,7 @@ bool check_option_bounds(argwright_option *opt)
   return true;
 }
 
-// Groups and modes: their C names share one map each.
+// Groups and modes: each collection has its own C names.
 template <class Map>
 bool check_set_name(const Map &map, const char *kind, const char *name)
 {
@@ -129,9 +129,8 @@ bool check_set_name(const Map &map, const char *kind, const char *name)
   if (!is_c_identifier(c_name))
     return report_at(argwright_count_line,
                      std::string(kind) + " name " + quoted(name) + " gives no C identifier");
-  for (const auto &entry : map)
-    if (entry.first != name && canonize_name(entry.first) == c_name)
-      return report_at(argwright_count_line, same_c_name(kind, name, c_name, entry.first));
+  if (const std::string *other = map.other_with_c_name(c_name, name))
+    return report_at(argwright_count_line, same_c_name(kind, name, c_name, *other));
   return true;
 }
 
