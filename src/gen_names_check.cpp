@@ -91,6 +91,8 @@ bool check_file_name()
 // others with each other.
 class name_table {
 public:
+  explicit name_table(std::size_t expected) { names_.reserve(expected); }
+
   bool add(const std::string &name, char space, const name_source &source)
   {
     if (!is_c_identifier(name))
@@ -235,7 +237,8 @@ bool check_generator_names()
     return false;
   const std::string parser = canonize_names(args_info.func_name_arg ? args_info.func_name_arg : "");
   const std::string structure = args_info.arg_struct_name_arg ? args_info.arg_struct_name_arg : "";
-  name_table table;
+  // About two names per option, and some fifty of the settings.
+  name_table table(2 * argwright_options.size() + 64);
   if (!add_setting_names(table, parser, structure) || !check_var_names_unique() ||
       !check_help_options())
     return false;
