@@ -10,8 +10,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,17 +30,27 @@ bool report_setting(const std::string &message)
 
 // Where a C name comes from: a setting, or an option of the description.
 struct name_source {
-  std::string what; // "--func-name 'x'", "option 'y'"
+  std::string setting_text; // "--func-name 'x'"; empty for an option
   argwright_option *opt = nullptr;
+
+  // "option 'y'" is made only for a message: most options give names.
+  std::string what() const
+  {
+    return opt ? "option " + quoted(str_or_empty(opt->long_option)) : setting_text;
+  }
+  bool same_as(const name_source &other) const
+  {
+    return opt ? opt == other.opt : !other.opt && setting_text == other.setting_text;
+  }
 };
 
 bool report(const name_source &source, const std::string &message)
 {
   if (source.opt) {
-    yyerror(source.opt, (source.what + " " + message).c_str());
+    yyerror(source.opt, (source.what() + " " + message).c_str());
     return false;
   }
-  return report_setting(source.what + " " + message);
+  return report_setting(source.what() + " " + message);
 }
 
 name_source setting(const char *option, const char *value)
@@ -50,7 +63,7 @@ bool check_literal_setting(unsigned int given, const char *option, const char *v
   if (!given || !value)
     return true;
   const std::string fault = c_literal_fault(value);
-  return fault.empty() || report_setting(setting(option, value).what + ": " + fault);
+  return fault.empty() || report_setting(setting(option, value).what() + ": " + fault);
 }
 
 bool check_file_name()
@@ -62,7 +75,7 @@ bool check_file_name()
     return report(source, "gives the include guard " + quoted(guard) + ", which is no free C name");
   const char *extension = args_info.header_extension_arg ? args_info.header_extension_arg : "";
   const std::string header = file + "." + extension;
-  const name_source header_source{source.what + " with --header-extension " + quoted(extension)};
+  const name_source header_source{source.what() + " with --header-extension " + quoted(extension)};
   for (unsigned char c : header)
     if (c == '"' || c == '\\' || c < 0x20 || c == 0x7F)
       return report(header_source, "give the header name " + quoted(header) +
@@ -78,6 +91,8 @@ bool check_file_name()
 // others with each other.
 class name_table {
 public:
+  explicit name_table(std::size_t expected) { names_.reserve(expected); }
+
   bool add(const std::string &name, char space, const name_source &source)
   {
     if (!is_c_identifier(name))
@@ -85,20 +100,39 @@ public:
     if (is_reserved_c_name(name))
       return report(source, "gives the C name " + quoted(name) +
                                 ", which the generated code or C already uses");
+    givers &known = names_[name];
     for (char other : {'m', 't', 'o'}) {
       if (space != 'm' && other != 'm' && other != space)
         continue;
-      auto known = names_[other].find(name);
-      if (known != names_[other].end() && known->second.what != source.what)
+      const name_source *giver = known.in[index_of(other)];
+      if (giver && !giver->same_as(source))
         return report(source, "gives the C name " + quoted(name) + ", which " +
-                                  known->second.what + " gives too");
+                                  giver->what() + " gives too");
     }
-    names_[space].emplace(name, source);
+    const name_source *&mine = known.in[index_of(space)];
+    if (!mine)
+      mine = kept(source);
     return true;
   }
 
 private:
-  std::map<char, std::map<std::string, name_source>> names_;
+  // Per name space the first source that gave the name.
+  struct givers {
+    const name_source *in[3] = {nullptr, nullptr, nullptr};
+  };
+
+  static int index_of(char space) { return space == 'm' ? 0 : space == 't' ? 1 : 2; }
+
+  // A source gives many names in a row: it is copied once, when it changes.
+  const name_source *kept(const name_source &source)
+  {
+    if (sources_.empty() || !sources_.back().same_as(source))
+      sources_.push_back(source);
+    return &sources_.back();
+  }
+
+  std::unordered_map<std::string, givers> names_;
+  std::deque<name_source> sources_;
 };
 
 const char *const parser_suffixes[] = {
@@ -130,7 +164,7 @@ bool add_setting_names(name_table &table, const std::string &parser, const std::
 bool add_option_names(name_table &table, const std::string &parser, argwright_option *opt)
 {
   const std::string var = str_or_empty(opt->var_name);
-  const name_source source{"option " + quoted(str_or_empty(opt->long_option)), opt};
+  const name_source source{std::string(), opt};
   bool ok = !opt->multiple || table.add(var + "_list", 'o', source);
   if (opt->accepted_values)
     ok = ok && table.add(parser + "_" + var + "_values", 'o', source);
@@ -146,9 +180,10 @@ bool add_option_names(name_table &table, const std::string &parser, argwright_op
 
 bool check_var_names_unique()
 {
-  std::map<std::string, const argwright_option *> seen;
+  std::unordered_map<std::string_view, const argwright_option *> seen;
+  seen.reserve(argwright_options.size());
   for (argwright_option *opt : argwright_options) {
-    auto known = seen.emplace(str_or_empty(opt->var_name), opt);
+    auto known = seen.emplace(opt->var_name ? opt->var_name : "", opt);
     if (known.second)
       continue;
     // The automatic options come first; report at the option of the file.
@@ -202,7 +237,8 @@ bool check_generator_names()
     return false;
   const std::string parser = canonize_names(args_info.func_name_arg ? args_info.func_name_arg : "");
   const std::string structure = args_info.arg_struct_name_arg ? args_info.arg_struct_name_arg : "";
-  name_table table;
+  // About two names per option, and some fifty of the settings.
+  name_table table(2 * argwright_options.size() + 64);
   if (!add_setting_names(table, parser, structure) || !check_var_names_unique() ||
       !check_help_options())
     return false;

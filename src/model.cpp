@@ -1,6 +1,7 @@
 // The model's globals, the option record, accepted values, variable names
 // and the end-of-run release.
 #include "model.h"
+#include "names.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,15 @@ char *current_section_desc = nullptr;
 char *current_text = nullptr;
 char *current_args = nullptr;
 bool default_to_optional = false;
+
+template <class Record>
+std::string named_collection<Record>::c_name_of(const std::string &name)
+{
+  return canonize_name(name);
+}
+
+template class named_collection<Group>;
+template class named_collection<Mode>;
 
 argwright_option::argwright_option()
     : short_option(0), long_option(nullptr), desc(nullptr), arg_type(ARG_NO), flag_status(-1),

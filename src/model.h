@@ -4,11 +4,13 @@
 #define ARGWRIGHT_MODEL_H
 
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 enum argwright_arg_type {
   ARG_NO = 0,
@@ -113,7 +115,7 @@ struct argwright_option {
 // record's names stay as they were when it joined the list.
 class argwright_option_list {
 public:
-  typedef std::list<argwright_option *>::const_iterator const_iterator;
+  typedef std::deque<argwright_option *>::const_iterator const_iterator;
 
   const_iterator begin() const { return options_.begin(); }
   const_iterator end() const { return options_.end(); }
@@ -154,7 +156,9 @@ private:
                           const std::string &name);
   void index(const argwright_option *opt, position at);
 
-  std::list<argwright_option *> options_;
+  // A deque, not a list: the generator walks the records some forty times,
+  // and a walk of scattered list nodes waits on each node in turn.
+  std::deque<argwright_option *> options_;
   position next_front_ = -1;
   position next_back_ = 0;
   std::unordered_map<std::string, first_record> by_long_name_;
@@ -162,8 +166,51 @@ private:
   first_record by_short_option_[256];
 };
 
-typedef std::map<std::string, Group> groups_collection_t;
-typedef std::map<std::string, Mode> modes_collection_t;
+// Groups or modes by name, in name order, with an index of the names by the
+// C name that each gives (canonize_name), so that a clash of C names is found
+// without walking the collection.  Records join only through emplace and
+// leave only through clear, which keep the index.
+template <class Record>
+class named_collection : public std::map<std::string, Record> {
+  typedef std::map<std::string, Record> base;
+
+public:
+  template <class Name, class... Args>
+  std::pair<typename base::iterator, bool> emplace(Name &&name, Args &&...args)
+  {
+    auto result = base::emplace(std::forward<Name>(name), std::forward<Args>(args)...);
+    if (result.second)
+      by_c_name_[c_name_of(result.first->first)].insert(result.first->first);
+    return result;
+  }
+
+  void clear()
+  {
+    base::clear();
+    by_c_name_.clear();
+  }
+
+  // The first name in name order, other than `name`, that gives `c_name`;
+  // null when there is none.
+  const std::string *other_with_c_name(const std::string &c_name, const std::string &name) const
+  {
+    auto names = by_c_name_.find(c_name);
+    if (names == by_c_name_.end())
+      return nullptr;
+    for (const std::string &other : names->second)
+      if (other != name)
+        return &other;
+    return nullptr;
+  }
+
+private:
+  static std::string c_name_of(const std::string &name);
+
+  std::unordered_map<std::string, std::set<std::string>> by_c_name_;
+};
+
+typedef named_collection<Group> groups_collection_t;
+typedef named_collection<Mode> modes_collection_t;
 
 extern char *argwright_package;
 extern char *argwright_version;

@@ -7,6 +7,7 @@
 #include "names.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -33,34 +34,38 @@ std::string of_option(const argwright_option *opt)
   return " of option " + quoted(str_or_empty(opt->long_option));
 }
 
-// Empty when text is absent or a valid literal body, else the message.
-std::string text_fault(const char *text, const std::string &slot)
+// Empty when text is absent or a valid literal body, else the message. Only
+// a quote or a backslash can make a fault, so the slot's name is made only
+// for a text that has one.
+template <class Slot>
+std::string text_fault(const char *text, const Slot &slot)
 {
-  if (!text)
+  if (!text || !std::strpbrk(text, "\"\\"))
     return "";
   const std::string fault = c_literal_fault(text);
-  return fault.empty() ? "" : fault + " in the " + slot;
+  return fault.empty() ? "" : fault + " in the " + slot();
 }
 
 std::string option_text_fault(const argwright_option *opt)
 {
-  const std::string of = of_option(opt);
-  std::string fault = text_fault(opt->desc, "description" + of);
+  const auto of = [opt] { return of_option(opt); };
+  std::string fault = text_fault(opt->desc, [&] { return "description" + of(); });
   if (fault.empty())
-    fault = text_fault(opt->details, "details" + of);
+    fault = text_fault(opt->details, [&] { return "details" + of(); });
   if (fault.empty())
-    fault = text_fault(opt->typestr, "type string" + of);
+    fault = text_fault(opt->typestr, [&] { return "type string" + of(); });
   if (fault.empty())
-    fault = text_fault(opt->default_value, "default value" + of);
+    fault = text_fault(opt->default_value, [&] { return "default value" + of(); });
   if (fault.empty())
-    fault = text_fault(opt->text_after, "text after option " + quoted(opt->long_option));
+    fault = text_fault(opt->text_after,
+                       [&] { return "text after option " + quoted(opt->long_option); });
   if (opt->accepted_values)
     for (const std::string &value : opt->accepted_values->values)
       if (fault.empty()) {
-        fault = text_fault(value.c_str(), "value " + quoted(value) + of);
+        fault = text_fault(value.c_str(), [&] { return "value " + quoted(value) + of(); });
         // The help lists the values between quotes of its own.
         if (fault.empty() && value.find('"') != std::string::npos)
-          fault = "double quote in the value " + quoted(value) + of;
+          fault = "double quote in the value " + quoted(value) + of();
       }
   return fault;
 }
@@ -116,7 +121,7 @@ bool check_option_bounds(argwright_option *opt)
   return true;
 }
 
-// Groups and modes: their C names share one map each.
+// Groups and modes: each collection has its own C names.
 template <class Map>
 bool check_set_name(const Map &map, const char *kind, const char *name)
 {
@@ -124,9 +129,8 @@ bool check_set_name(const Map &map, const char *kind, const char *name)
   if (!is_c_identifier(c_name))
     return report_at(argwright_count_line,
                      std::string(kind) + " name " + quoted(name) + " gives no C identifier");
-  for (const auto &entry : map)
-    if (entry.first != name && canonize_name(entry.first) == c_name)
-      return report_at(argwright_count_line, same_c_name(kind, name, c_name, entry.first));
+  if (const std::string *other = map.other_with_c_name(c_name, name))
+    return report_at(argwright_count_line, same_c_name(kind, name, c_name, *other));
   return true;
 }
 
@@ -134,7 +138,7 @@ bool check_set_name(const Map &map, const char *kind, const char *name)
 
 bool check_statement_text(const char *slot, const char *text)
 {
-  const std::string fault = text_fault(text, slot);
+  const std::string fault = text_fault(text, [slot] { return std::string(slot); });
   return fault.empty() || report_at(argwright_count_line, fault);
 }
 

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
-// Sorted by nothing in particular; looked up through a set.
+// In no particular order; looked up through a hash set.
 const char *const reserved_names[] = {
     // C99 and C11 keywords
     "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
@@ -107,9 +107,10 @@ const char *const reserved_names[] = {
     "accepted", "escape_commas", "length", "problem", "quote", "write_config_line",
     "write_failed", "write_into_file", "write_multiple_into_file"};
 
-const std::set<std::string> &reserved_set()
+const std::unordered_set<std::string> &reserved_set()
 {
-  static const std::set<std::string> names(std::begin(reserved_names), std::end(reserved_names));
+  static const std::unordered_set<std::string> names(std::begin(reserved_names),
+                                                    std::end(reserved_names));
   return names;
 }
 
@@ -272,11 +273,12 @@ const char *skip_blanks(const char *text)
 
 bool is_c_identifier(const std::string &name)
 {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || is_digit(name[0]))
     return false;
+  // ASCII only: the tool never leaves the C locale.
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) &&
-        c != '_')
+    if (!(is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
       return false;
   return true;
 }
@@ -310,10 +312,30 @@ std::string c_literal_fault(const std::string &text)
   return "";
 }
 
+namespace {
+
+// Printable ASCII that stands for itself whatever comes before it.
+bool is_plain_literal_char(char c)
+{
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '?') || c == '\t';
+}
+
+} // namespace
+
 std::string c_literal_body(const std::string &text)
 {
   std::string out;
+  out.reserve(text.size());
   for (size_t pos = 0; pos < text.size();) {
+    size_t run_end = pos;
+    while (run_end < text.size() && is_plain_literal_char(text[run_end]))
+      ++run_end;
+    if (run_end > pos) {
+      out.append(text, pos, run_end - pos);
+      pos = run_end;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(text[pos]);
     if (c == '\\') {
       std::string fault;
@@ -342,6 +364,10 @@ std::string c_literal_body(const std::string &text)
 
 std::string c_comment_text(const std::string &text)
 {
+  // Only '*', '/' and '?' can start a pair that needs a blank.
+  const auto may_pair = [](char c) { return c == '*' || c == '/' || c == '?'; };
+  if (std::none_of(text.begin(), text.end(), may_pair))
+    return text;
   std::string out;
   for (char c : text) {
     if (!out.empty() && ((out.back() == '*' && c == '/') || (out.back() == '/' && c == '*') ||

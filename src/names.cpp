@@ -78,8 +78,9 @@ int not_newlines(const std::string &text, int &count)
 void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
                const std::string &text)
 {
-  const std::string indentation(from + second_indent, ' ');
+  const size_t indentation = from + second_indent;
   std::string buffer;
+  buffer.reserve(text.size() + text.size() / 8 + 16);
   size_t column = from;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -90,22 +91,26 @@ void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
       pos += breaks;
       if (pos == text.size())
         break;
-      buffer += indentation;
-      column = indentation.size();
+      buffer.append(indentation, ' ');
+      column = indentation;
       continue;
     }
-    size_t end = word_end(text, pos);
-    std::string word = text.substr(pos, end - pos);
-    pos = end;
-    column += word.size();
+    // The word with its leading blanks, taken in place.
+    const size_t end = word_end(text, pos);
+    column += end - pos;
     if (column <= 79) {
-      buffer += word;
+      buffer.append(text, pos, end - pos);
+      pos = end;
       continue;
     }
-    std::string::size_type first = word.find_first_not_of(' ');
-    std::string rest = first == std::string::npos ? std::string() : word.substr(first);
-    buffer += "\\n" + indentation + rest;
-    column = indentation.size() + rest.size();
+    size_t first = pos;
+    while (first < end && text[first] == ' ')
+      ++first;
+    buffer += "\\n";
+    buffer.append(indentation, ' ');
+    buffer.append(text, first, end - first);
+    column = indentation + (end - first);
+    pos = end;
   }
   out += buffer;
 }

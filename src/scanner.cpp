@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model.h"
 
@@ -65,7 +66,7 @@ const keyword keywords[] = {
 std::string input_text;
 size_t input_pos = 0;
 bool input_loaded = false;
-std::string match_text; // storage behind yytext
+std::vector<char> match_text; // storage behind yytext, NUL-terminated
 std::string accumulator;
 scan_mode mode = scan_mode::normal;
 scan_mode pushed_mode = scan_mode::normal;
@@ -113,13 +114,17 @@ bool has(size_t offset) { return input_pos + offset < input_text.size(); }
 // Makes the next len characters the current match.
 void take(size_t len)
 {
-  try {
-    match_text.assign(input_text, input_pos, len);
-  } catch (const std::bad_alloc &) {
-    internal_failure("argwright: out of memory in the scanner");
+  if (len >= match_text.size()) {
+    try {
+      match_text.resize(std::max(len + 1, 2 * match_text.size()));
+    } catch (const std::bad_alloc &) {
+      internal_failure("argwright: out of memory in the scanner");
+    }
   }
+  std::memcpy(match_text.data(), input_text.data() + input_pos, len);
+  match_text[len] = '\0';
   input_pos += len;
-  yytext = &match_text[0];
+  yytext = match_text.data();
   yyleng = static_cast<int>(len);
 }
 
@@ -364,6 +369,16 @@ void scan_backslash()
   }
 }
 
+// The current match, which holds no NUL here, joins the string's text.
+void buffer_match()
+{
+  try {
+    accumulator.append(yytext, static_cast<size_t>(yyleng));
+  } catch (const std::bad_alloc &) {
+    internal_failure("argwright: out of memory for a string of the description");
+  }
+}
+
 bool ends_plain_run(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\0'; }
 
 int scan_string()
@@ -391,7 +406,7 @@ int scan_string()
     while (has(len) && !ends_plain_run(peek(len)))
       ++len;
     take(len);
-    buffer(yytext);
+    buffer_match();
     updateTokenInfo(static_cast<int>(len));
   }
   return no_token;
@@ -433,6 +448,7 @@ void scanner_reset()
   input_pos = 0;
   input_loaded = false;
   match_text.clear();
+  match_text.shrink_to_fit();
   accumulator.clear();
   mode = pushed_mode = scan_mode::normal;
   yytext = empty_text;

@@ -38,18 +38,21 @@ void generate_string(const std::string &value, std::ostream &stream, unsigned in
 }
 
 // Each run of text up to a line break goes out in one piece, not a character
-// at a time.
+// at a time; the text is measured once.
 template_writer &template_writer::operator<<(const char *text)
 {
-  for (const char *run = text; *run;) {
-    const char *line_break = std::strchr(run, '\n');
+  const char *run = text;
+  const char *const end = text + std::strlen(text);
+  while (run < end) {
+    const void *line_break = std::memchr(run, '\n', static_cast<std::size_t>(end - run));
     if (!line_break) {
-      put(stream_, run, std::strlen(run));
+      put(stream_, run, static_cast<std::size_t>(end - run));
       break;
     }
-    put(stream_, run, static_cast<std::size_t>(line_break + 1 - run));
+    const char *after = static_cast<const char *>(line_break) + 1;
+    put(stream_, run, static_cast<std::size_t>(after - run));
     put(stream_, indent_str_.data(), indent_str_.size());
-    run = line_break + 1;
+    run = after;
   }
   return *this;
 }
