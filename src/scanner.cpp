@@ -128,6 +128,11 @@ void take(size_t len)
   yyleng = static_cast<int>(len);
 }
 
+// Passes over the next len characters without making them the match: for
+// text that returns no token, whose match nothing reads before the next
+// token's match replaces it.
+void skip(size_t len) { input_pos += len; }
+
 size_t run_length(char c)
 {
   size_t len = 0;
@@ -184,14 +189,14 @@ const keyword_candidates &candidates_for(char first)
   return table[first - 'a'];
 }
 
-const keyword *longest_keyword()
+const keyword *longest_keyword(size_t &best_len)
 {
   char first = peek();
   if (first < 'a' || first > 'z')
     return nullptr;
   const keyword_candidates &c = candidates_for(first);
   const keyword *best = nullptr;
-  size_t best_len = 0;
+  best_len = 0;
   const size_t left = input_text.size() - input_pos;
   for (size_t i = 0; i < c.count; ++i) {
     const size_t len = c.list[i].len;
@@ -218,9 +223,9 @@ void enter(scan_mode next)
 
 void leave() { mode = pushed_mode; }
 
-int keyword_token(const keyword &k)
+int keyword_token(const keyword &k, size_t len)
 {
-  take(std::strlen(k.text));
+  take(len);
   updateTokenInfo(-1);
   if (k.token == ARGTYPE)
     yylval.argtype = k.argtype;
@@ -233,11 +238,12 @@ int keyword_token(const keyword &k)
 // current line, then everything after the line end is scanned again.
 void counted_line_end()
 {
-  take(1);
+  skip(1);
   ++argwright_count_line;
   tokenpos = 0;
   // The next line goes straight from the input into linebuf, as strncpy
-  // would copy it from a match ending with the line: up to a NUL, then zeros.
+  // would copy it from a match ending with the line: up to a NUL. Only the
+  // terminator of the zeros after it is written: linebuf is read as a string.
   const char *line = input_text.data() + input_pos;
   const size_t rest = input_text.size() - input_pos;
   const void *line_end = std::memchr(line, '\n', rest);
@@ -246,15 +252,16 @@ void counted_line_end()
   if (const void *nul = std::memchr(line, '\0', len))
     len = static_cast<const char *>(nul) - line;
   std::memcpy(linebuf, line, len);
-  std::memset(linebuf + len, 0, sizeof linebuf - 1 - len);
+  linebuf[len] = '\0';
 }
 
-void comment() { take(length_to_line_end()); }
+void comment() { skip(length_to_line_end()); }
 
 int scan_normal()
 {
-  if (const keyword *k = longest_keyword())
-    return keyword_token(*k);
+  size_t keyword_len;
+  if (const keyword *k = longest_keyword(keyword_len))
+    return keyword_token(*k, keyword_len);
   char c = peek();
   switch (c) {
   case '=':
@@ -272,14 +279,18 @@ int scan_normal()
     enter(scan_mode::string);
     updateTokenInfo(1);
     return no_token;
-  case ' ':
-    take(run_length(' '));
-    updateTokenInfo(-1);
+  case ' ': {
+    const size_t len = run_length(' ');
+    skip(len);
+    tokenpos += static_cast<int>(len);
     return no_token;
-  case '\t':
-    take(run_length('\t'));
-    updateTokenInfo(8 * yyleng);
+  }
+  case '\t': {
+    const size_t len = run_length('\t');
+    skip(len);
+    tokenpos += 8 * static_cast<int>(len);
     return no_token;
+  }
   case '#':
     comment();
     return no_token;
@@ -369,11 +380,11 @@ void scan_backslash()
   }
 }
 
-// The current match, which holds no NUL here, joins the string's text.
-void buffer_match()
+// A run of the input, which holds no NUL, joins the string's text.
+void buffer_run(const char *run, size_t len)
 {
   try {
-    accumulator.append(yytext, static_cast<size_t>(yyleng));
+    accumulator.append(run, len);
   } catch (const std::bad_alloc &) {
     internal_failure("argwright: out of memory for a string of the description");
   }
@@ -401,13 +412,17 @@ int scan_string()
     take(1); // a NUL adds nothing
     updateTokenInfo(1);
   } else {
-    // The plain characters up to the next one with a rule of its own, at once.
-    size_t len = 1;
-    while (has(len) && !ends_plain_run(peek(len)))
-      ++len;
-    take(len);
-    buffer_match();
-    updateTokenInfo(static_cast<int>(len));
+    // The plain characters up to the next one with a rule of its own join
+    // the string straight from the input.
+    const char *run = input_text.data() + input_pos;
+    const char *end = input_text.data() + input_text.size();
+    const char *stop = run + 1;
+    while (stop != end && !ends_plain_run(*stop))
+      ++stop;
+    const size_t len = static_cast<size_t>(stop - run);
+    buffer_run(run, len);
+    skip(len);
+    tokenpos += static_cast<int>(len);
   }
   return no_token;
 }
@@ -487,7 +502,11 @@ void buffer(const char *s)
 
 char *flush_buffer()
 {
-  char *text = heap_copy(accumulator.c_str());
+  // The accumulator holds no NUL, so its size is the text's length.
+  char *text = static_cast<char *>(std::malloc(accumulator.size() + 1));
+  if (!text)
+    internal_failure("argwright: out of memory in the scanner");
+  std::memcpy(text, accumulator.c_str(), accumulator.size() + 1);
   accumulator.clear();
   return text;
 }
