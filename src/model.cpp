@@ -123,13 +123,21 @@ void argwright_option_list::pop_back()
 
 void argwright_option_list::clear()
 {
-  options_.clear();
-  by_long_name_.clear();
-  by_var_name_.clear();
+  std::deque<argwright_option *>().swap(options_);
+  std::unordered_map<std::string, first_record>().swap(by_long_name_);
+  std::unordered_map<std::string, first_record>().swap(by_var_name_);
   for (first_record &names : by_short_option_)
     names = first_record();
   next_front_ = -1;
   next_back_ = 0;
+}
+
+std::deque<argwright_option *> argwright_option_list::take_records()
+{
+  std::deque<argwright_option *> records;
+  records.swap(options_);
+  clear();
+  return records;
 }
 
 int argwright_option_list::first_clash(const char *long_name, char short_name) const
@@ -170,9 +178,33 @@ std::string var_name_of(const char *long_name)
   return name;
 }
 
+namespace {
+
+char var_name_char(char c) { return c == '.' || c == '-' ? '_' : c; }
+
+// Whether name is already the C variable name of long_name.
+bool is_var_name_of(const char *name, const char *long_name)
+{
+  for (; *long_name; ++name, ++long_name)
+    if (*name != var_name_char(*long_name))
+      return false;
+  return *name == '\0';
+}
+
+} // namespace
+
 void canonize_var(argwright_option *opt)
 {
-  char *name = strdup(var_name_of(opt->long_option ? opt->long_option : "").c_str());
+  const char *long_name = opt->long_option ? opt->long_option : "";
+  // The reader names each option once and the driver again after the
+  // automatic options joined: the second time nothing changes.
+  if (opt->var_name && is_var_name_of(opt->var_name, long_name))
+    return;
+  const size_t length = strlen(long_name);
+  char *name = static_cast<char *>(malloc(length + 1));
+  if (name)
+    for (size_t i = 0; i <= length; ++i)
+      name[i] = var_name_char(long_name[i]);
   if (!name) {
     // Reported on standard output on purpose: this is the one message there.
     fprintf(stdout, "argwright: not enough memory to canonize vars\n");
@@ -207,7 +239,9 @@ void argwright_free()
 {
   free(argwright_package);
   argwright_package = nullptr;
-  for (argwright_option *opt : argwright_options)
+  // The index goes first: freeing its large tables makes malloc merge the
+  // small free chunks waiting at that moment, far fewer than once the
+  // records' texts are free.
+  for (argwright_option *opt : argwright_options.take_records())
     argwright_release_option(opt);
-  argwright_options.clear();
 }

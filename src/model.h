@@ -127,7 +127,10 @@ public:
   void push_back(argwright_option *opt);
   void push_front(argwright_option *opt);
   void pop_back();
+  // Empties the list and releases the index's storage.
   void clear();
+  // Hands out the records and empties the list.
+  std::deque<argwright_option *> take_records();
 
   // CHECK_LONG_REDEFINED when the first record in list order that clashes has
   // this long name, CHECK_SHORT_REDEFINED when it has this (non-zero) letter,
