@@ -6,9 +6,12 @@
 #include "model_c_code.h"
 #include "names.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,20 +80,59 @@ std::string same_c_name(const std::string &kind, const std::string &name,
          " " + quoted(other);
 }
 
+// Whether text can follow the start of a C identifier.
+bool is_identifier_rest(const std::string &text)
+{
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
+      return false;
+  return true;
+}
+
+// Each constant is "<var_name>_arg_" and what its value gives. The prefix is
+// a C identifier already (checked before), so only the values' parts are
+// checked and compared; the result and message are those of a walk in value
+// order that stops at the first part that gives no identifier or that an
+// earlier value gave.
 bool check_enum_constants(argwright_option *opt)
 {
   if (opt->arg_type != ARG_ENUM || !opt->accepted_values)
     return true;
-  std::map<std::string, std::string> constants;
+  struct constant_part {
+    std::string part;
+    size_t index;
+    const std::string *value;
+  };
+  std::vector<constant_part> parts;
+  parts.reserve(opt->accepted_values->values.size());
+  const std::string *invalid = nullptr;
   for (const std::string &value : opt->accepted_values->values) {
-    const std::string constant = std::string(opt->var_name) + "_arg_" + canonize_enum(value);
-    if (!is_c_identifier(constant))
-      return report(opt, "value " + quoted(value) + of_option(opt) + " gives no C identifier");
-    auto known = constants.emplace(constant, value);
-    if (!known.second)
-      return report(opt, "values " + quoted(known.first->second) + " and " + quoted(value) +
-                             of_option(opt) + " give the same C constant " + quoted(constant));
+    std::string part = canonize_enum(value);
+    if (!is_identifier_rest(part)) {
+      invalid = &value;
+      break;
+    }
+    parts.push_back({std::move(part), parts.size(), &value});
   }
+  std::sort(parts.begin(), parts.end(), [](const constant_part &a, const constant_part &b) {
+    const int order = a.part.compare(b.part);
+    return order != 0 ? order < 0 : a.index < b.index;
+  });
+  // In each run of equal parts the second repeats the first.
+  const constant_part *known = nullptr;
+  const constant_part *repeat = nullptr;
+  for (size_t k = 1; k < parts.size(); ++k)
+    if (parts[k].part == parts[k - 1].part && (k < 2 || parts[k - 2].part != parts[k].part) &&
+        (!repeat || parts[k].index < repeat->index)) {
+      known = &parts[k - 1];
+      repeat = &parts[k];
+    }
+  if (repeat)
+    return report(opt, "values " + quoted(*known->value) + " and " + quoted(*repeat->value) +
+                           of_option(opt) + " give the same C constant " +
+                           quoted(std::string(opt->var_name) + "_arg_" + repeat->part));
+  if (invalid)
+    return report(opt, "value " + quoted(*invalid) + of_option(opt) + " gives no C identifier");
   return true;
 }
 

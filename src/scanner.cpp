@@ -198,10 +198,12 @@ const keyword *longest_keyword(size_t &best_len)
   const keyword *best = nullptr;
   best_len = 0;
   const size_t left = input_text.size() - input_pos;
+  const char *at = input_text.data() + input_pos;
   for (size_t i = 0; i < c.count; ++i) {
     const size_t len = c.list[i].len;
-    if (len > best_len && len <= left &&
-        std::memcmp(input_text.data() + input_pos, c.list[i].k->text, len) == 0) {
+    // Every keyword has a second letter: most candidates fail on it.
+    if (len > best_len && len <= left && at[1] == c.list[i].k->text[1] &&
+        std::memcmp(at + 2, c.list[i].k->text + 2, len - 2) == 0) {
       best = c.list[i].k;
       best_len = len;
     }

@@ -168,6 +168,32 @@ const message_case check_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Checks, ReaderMessages, testing::ValuesIn(check_cases), name_of);
 
+std::string enum_option(const char *values)
+{
+  return std::string("option \"n\" - \"d\" enum values = ") + values;
+}
+
+// The enum constants' check reports the first value, in value order, whose
+// constant is no identifier or was given by an earlier value (named first).
+const message_case enum_constant_cases[] = {
+    {"RepeatNamesTheEarliestValue", enum_option("\"b\", \"a\", \"b\", \"a\", \"b\""), "c.awd", 1,
+     "c.awd:1: values 'b' and 'b' of option 'n' give the same C constant 'n_arg_b'\n"},
+    {"FirstRepeatInValueOrderWins", enum_option("\"q\", \"r\", \"s\", \"r\", \"q\""), "c.awd", 1,
+     "c.awd:1: values 'r' and 'r' of option 'n' give the same C constant 'n_arg_r'\n"},
+    {"DifferentValuesSameConstant", enum_option("\"c\", \"x-y\", \"xMINUS_y\""), "c.awd", 1,
+     "c.awd:1: values 'x-y' and 'xMINUS_y' of option 'n' give the same C constant "
+     "'n_arg_xMINUS_y'\n"},
+    {"RepeatBeforeNoIdentifier", enum_option("\"a\", \"a\", \"b!\""), "c.awd", 1,
+     "c.awd:1: values 'a' and 'a' of option 'n' give the same C constant 'n_arg_a'\n"},
+    {"NoIdentifierBeforeRepeat", enum_option("\"a\", \"b!\", \"a\""), "c.awd", 1,
+     "c.awd:1: value 'b!' of option 'n' gives no C identifier\n"},
+    {"EmptyValuesRepeat", enum_option("\"\", \"+\", \"\""), "c.awd", 1,
+     "c.awd:1: values '' and '' of option 'n' give the same C constant 'n_arg_'\n"},
+    {"DistinctValuesPass", enum_option("\"b\", \"a\", \"a-\", \"aMINUS\""), "c.awd", 0, ""},
+};
+INSTANTIATE_TEST_SUITE_P(EnumConstants, ReaderMessages, testing::ValuesIn(enum_constant_cases),
+                         name_of);
+
 std::string statements(const char *statement, int count)
 {
   std::string text;
