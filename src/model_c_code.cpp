@@ -271,14 +271,31 @@ const char *skip_blanks(const char *text)
 
 } // namespace
 
+namespace {
+
+// The characters of an identifier after its first, by byte; ASCII only: the
+// tool never leaves the C locale. Every option's names pass through here.
+struct identifier_chars {
+  bool in[256] = {};
+
+  constexpr identifier_chars()
+  {
+    for (int c = 0; c < 256; ++c)
+      in[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              c == '_';
+  }
+};
+
+constexpr identifier_chars identifier_table;
+
+} // namespace
+
 bool is_c_identifier(const std::string &name)
 {
-  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (name.empty() || is_digit(name[0]))
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
     return false;
-  // ASCII only: the tool never leaves the C locale.
   for (char c : name)
-    if (!(is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
+    if (!identifier_table.in[static_cast<unsigned char>(c)])
       return false;
   return true;
 }
