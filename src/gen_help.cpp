@@ -131,7 +131,10 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details)
 {
-  return help_list_of(include_hidden, include_details).entries;
+  std::list<std::string> lines;
+  for (const std::string *entry : help_list_of(include_hidden, include_details).entries)
+    lines.push_back(*entry);
+  return lines;
 }
 
 const CmdlineParserCreator::help_list &
@@ -143,13 +146,15 @@ CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
     include_hidden = true;
   const std::pair<bool, bool> flags(include_hidden, include_details);
   auto kept = help_lists.find(flags);
-  if (kept == help_lists.end())
-    kept = help_lists.emplace(flags, build_help_list(include_hidden, include_details)).first;
+  if (kept == help_lists.end()) {
+    kept = help_lists.emplace(flags, help_list()).first;
+    build_help_list(kept->second, include_hidden, include_details);
+  }
   return kept->second;
 }
 
-CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool include_hidden,
-                                                                      bool include_details)
+void CmdlineParserCreator::build_help_list(help_list &list, bool include_hidden,
+                                           bool include_details)
 {
   if (help_option_lines.empty()) {
     const unsigned int width = help_column_width();
@@ -158,8 +163,13 @@ CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool inclu
       help_option_lines.push_back(generate_help_option_line(opt, width));
   }
 
-  help_list list;
-  std::list<std::string> &entries = list.entries;
+  help_entries &entries = list.entries;
+  // A text made for this list only.
+  auto own = [&list, &entries](std::string text) {
+    list.texts.push_back(std::move(text));
+    entries.push_back(&list.texts.back());
+  };
+  entries.reserve(argwright_options.size());
   list.option_line.reserve(argwright_options.size());
   std::optional<std::string> last_section, last_group, last_mode;
   bool line_made = false;
@@ -169,26 +179,25 @@ CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool inclu
     const bool listed = !opt->hidden || include_hidden;
     const bool has_texts = opt->text_before || opt->text_after;
     if (opt->section && (listed || has_texts) && opens_new(opt->section, last_section)) {
-      entries.push_back(wrapped((line_made ? "\\n" : "") + std::string(opt->section) + ":", 0, 0));
+      own(wrapped((line_made ? "\\n" : "") + std::string(opt->section) + ":", 0, 0));
       if (opt->section_desc)
-        entries.push_back("  " + wrapped(opt->section_desc, 2, 0));
+        own("  " + wrapped(opt->section_desc, 2, 0));
     }
     if (opens_new(opt->group_name, last_group))
-      entries.push_back(heading("Group", opt->group_name, opt->group_desc));
+      own(heading("Group", opt->group_name, opt->group_desc));
     if (opens_new(opt->mode_name, last_mode))
-      entries.push_back(heading("Mode", opt->mode_name, opt->mode_desc));
+      own(heading("Mode", opt->mode_name, opt->mode_desc));
     if (opt->text_before)
-      entries.push_back(wrapped(opt->text_before, 0, 0));
+      own(wrapped(opt->text_before, 0, 0));
     list.option_line.push_back(static_cast<unsigned int>(entries.size()));
     if (listed) {
       line_made = true;
-      entries.push_back(*option_line);
+      entries.push_back(&*option_line);
       if (opt->details && include_details)
-        entries.push_back("  " + wrapped(opt->details, 2, 0));
+        own("  " + wrapped(opt->details, 2, 0));
     }
     if (opt->text_after)
-      entries.push_back(wrapped(opt->text_after, 0, 0));
+      own(wrapped(opt->text_after, 0, 0));
     ++option_line;
   }
-  return list;
 }
