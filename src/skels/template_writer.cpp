@@ -49,9 +49,8 @@ void template_writer::put_to_stream(const char *text, std::size_t length)
     stream_.setstate(std::ios::badbit);
 }
 
-void template_writer::blanks(unsigned int count)
+void template_writer::many_blanks(unsigned int count)
 {
-  static const char spaces[] = "                                ";
   const unsigned int chunk = sizeof spaces - 1;
   for (; count > chunk; count -= chunk)
     put(spaces, chunk);

@@ -96,7 +96,7 @@ public:
   template_writer &operator<<(const template_field &f)
   {
     const unsigned int indent = indent_ + f.column;
-    if (indent == 0 || f.value.find('\n') == std::string::npos)
+    if (indent == 0 || std::memchr(f.value.data(), '\n', f.value.size()) == nullptr)
       put(f.value.data(), f.value.size());
     else
       value_lines(f.value, indent);
@@ -148,10 +148,20 @@ private:
     }
   }
 
+  void blanks(unsigned int count)
+  {
+    if (count <= sizeof spaces - 1)
+      put(spaces, count);
+    else
+      many_blanks(count);
+  }
+
   void put_to_stream(const char *text, std::size_t length);
   void text_lines(const char *text, std::size_t length);
   void value_lines(const std::string &value, unsigned int indent);
-  void blanks(unsigned int count);
+  void many_blanks(unsigned int count);
+
+  static constexpr char spaces[] = "                                ";
 
   std::ostream &stream_;
   output_buffer *buffer_;
