@@ -56,26 +56,46 @@ std::string default_annotation(const argwright_option *opt)
 
 namespace {
 
-// The description part of a help line as generate_help_desc_print writes it.
-std::string help_desc_text(unsigned int column, const std::string &description,
+// The description part of a help line as generate_help_desc_print writes it,
+// appended to line.
+void append_help_desc_text(std::string &line, unsigned int column, const std::string &description,
                            const std::string &default_annotation,
                            const std::string &possible_values, const std::string &required_text)
 {
+  if (default_annotation.empty() && possible_values.empty() && required_text.empty()) {
+    wrap_cstr(line, column, 2, description);
+    return;
+  }
   std::string text = description;
   if (!default_annotation.empty() || !possible_values.empty()) {
     text += "  (";
     if (!possible_values.empty()) {
-      text += "possible values=" + possible_values;
+      text += "possible values=";
+      text += possible_values;
       if (!default_annotation.empty())
         text += " ";
     }
-    if (!default_annotation.empty())
-      text += "default=" + default_annotation;
+    if (!default_annotation.empty()) {
+      text += "default=";
+      text += default_annotation;
+    }
     text += ")";
   }
-  if (!required_text.empty())
-    text += " " + required_text;
-  return wrapped(text, column, 2);
+  if (!required_text.empty()) {
+    text += " ";
+    text += required_text;
+  }
+  wrap_cstr(line, column, 2, text);
+}
+
+std::string help_desc_text(unsigned int column, const std::string &description,
+                           const std::string &default_annotation,
+                           const std::string &possible_values, const std::string &required_text)
+{
+  std::string text;
+  append_help_desc_text(text, column, description, default_annotation, possible_values,
+                        required_text);
+  return text;
 }
 
 } // namespace
@@ -105,27 +125,40 @@ unsigned int CmdlineParserCreator::help_column_width()
 std::string CmdlineParserCreator::generate_help_option_line(const argwright_option *opt,
                                                             unsigned int width)
 {
-  std::string line = opt->short_option ? std::string("  -") + opt->short_option + ", "
-                                       : std::string(6, ' ');
-  line += "--" + str_or_empty(opt->long_option);
+  // Built in place, not from temporaries: this runs once per option.
+  std::string line;
+  if (opt->short_option) {
+    line += "  -";
+    line += opt->short_option;
+    line += ", ";
+  } else {
+    line.assign(6, ' ');
+  }
+  line += "--";
+  if (opt->long_option)
+    line += opt->long_option;
   if (takes_argument(opt)) {
     if (opt->arg_optional)
       line += "[";
-    line += "=" + argument_name(opt);
+    line += "=";
+    line += argument_name(opt);
     if (opt->arg_optional)
       line += "]";
   }
-  if (line.size() < max_column_width && line.size() < width)
-    line += std::string(width - line.size(), ' ');
-  else
-    line += "\\n" + std::string(max_column_width, ' ');
+  if (line.size() < max_column_width && line.size() < width) {
+    line.append(width - line.size(), ' ');
+  } else {
+    line += "\\n";
+    line.append(max_column_width, ' ');
+  }
 
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
-  const std::string required_text =
-      opt->required && !show_required.empty() ? show_required : std::string();
-  // The text directly, not through a stream: this runs once per option.
-  return line + help_desc_text(width, str_or_empty(opt->desc), default_annotation(opt), values,
-                               required_text);
+  static const std::string no_text;
+  const std::string &required_text =
+      opt->required && !show_required.empty() ? show_required : no_text;
+  append_help_desc_text(line, width, str_or_empty(opt->desc), default_annotation(opt), values,
+                        required_text);
+  return line;
 }
 
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
