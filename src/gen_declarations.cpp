@@ -8,6 +8,8 @@
 #include "names.h"
 #include "option_arg_gen_class.h"
 
+#include <cstring>
+
 const char *const arg_type_constants[11] = {
     "ARG_NO",     "ARG_FLAG",       "ARG_STRING",   "ARG_INT",
     "ARG_SHORT",  "ARG_LONG",       "ARG_FLOAT",    "ARG_DOUBLE",
@@ -58,7 +60,17 @@ std::string from_value_to_enum(const std::string &var_name, const std::string &v
 
 std::string CmdlineParserCreator::accepted_values_array_name(const argwright_option *opt) const
 {
-  return c_source_gen_class::parser_name + "_" + str_or_empty(opt->var_name) + "_values";
+  // In one allocation: several sections ask for it per option.
+  const std::string &parser = c_source_gen_class::parser_name;
+  const char *var = opt->var_name ? opt->var_name : "";
+  const std::size_t var_size = std::strlen(var);
+  std::string name;
+  name.reserve(parser.size() + var_size + 8);
+  name += parser;
+  name += '_';
+  name.append(var, var_size);
+  name += "_values";
+  return name;
 }
 
 void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned int)

@@ -56,26 +56,46 @@ std::string default_annotation(const argwright_option *opt)
 
 namespace {
 
-// The description part of a help line as generate_help_desc_print writes it.
-std::string help_desc_text(unsigned int column, const std::string &description,
+// The description part of a help line as generate_help_desc_print writes it,
+// appended to line.
+void append_help_desc_text(std::string &line, unsigned int column, const std::string &description,
                            const std::string &default_annotation,
                            const std::string &possible_values, const std::string &required_text)
 {
+  if (default_annotation.empty() && possible_values.empty() && required_text.empty()) {
+    wrap_cstr(line, column, 2, description);
+    return;
+  }
   std::string text = description;
   if (!default_annotation.empty() || !possible_values.empty()) {
     text += "  (";
     if (!possible_values.empty()) {
-      text += "possible values=" + possible_values;
+      text += "possible values=";
+      text += possible_values;
       if (!default_annotation.empty())
         text += " ";
     }
-    if (!default_annotation.empty())
-      text += "default=" + default_annotation;
+    if (!default_annotation.empty()) {
+      text += "default=";
+      text += default_annotation;
+    }
     text += ")";
   }
-  if (!required_text.empty())
-    text += " " + required_text;
-  return wrapped(text, column, 2);
+  if (!required_text.empty()) {
+    text += " ";
+    text += required_text;
+  }
+  wrap_cstr(line, column, 2, text);
+}
+
+std::string help_desc_text(unsigned int column, const std::string &description,
+                           const std::string &default_annotation,
+                           const std::string &possible_values, const std::string &required_text)
+{
+  std::string text;
+  append_help_desc_text(text, column, description, default_annotation, possible_values,
+                        required_text);
+  return text;
 }
 
 } // namespace
@@ -105,33 +125,49 @@ unsigned int CmdlineParserCreator::help_column_width()
 std::string CmdlineParserCreator::generate_help_option_line(const argwright_option *opt,
                                                             unsigned int width)
 {
-  std::string line = opt->short_option ? std::string("  -") + opt->short_option + ", "
-                                       : std::string(6, ' ');
-  line += "--" + str_or_empty(opt->long_option);
+  // Built in place, not from temporaries: this runs once per option.
+  std::string line;
+  if (opt->short_option) {
+    line += "  -";
+    line += opt->short_option;
+    line += ", ";
+  } else {
+    line.assign(6, ' ');
+  }
+  line += "--";
+  if (opt->long_option)
+    line += opt->long_option;
   if (takes_argument(opt)) {
     if (opt->arg_optional)
       line += "[";
-    line += "=" + argument_name(opt);
+    line += "=";
+    line += argument_name(opt);
     if (opt->arg_optional)
       line += "]";
   }
-  if (line.size() < max_column_width && line.size() < width)
-    line += std::string(width - line.size(), ' ');
-  else
-    line += "\\n" + std::string(max_column_width, ' ');
+  if (line.size() < max_column_width && line.size() < width) {
+    line.append(width - line.size(), ' ');
+  } else {
+    line += "\\n";
+    line.append(max_column_width, ' ');
+  }
 
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
-  const std::string required_text =
-      opt->required && !show_required.empty() ? show_required : std::string();
-  // The text directly, not through a stream: this runs once per option.
-  return line + help_desc_text(width, str_or_empty(opt->desc), default_annotation(opt), values,
-                               required_text);
+  static const std::string no_text;
+  const std::string &required_text =
+      opt->required && !show_required.empty() ? show_required : no_text;
+  append_help_desc_text(line, width, str_or_empty(opt->desc), default_annotation(opt), values,
+                        required_text);
+  return line;
 }
 
 std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details)
 {
-  return help_list_of(include_hidden, include_details).entries;
+  std::list<std::string> lines;
+  for (const std::string *entry : help_list_of(include_hidden, include_details).entries)
+    lines.push_back(*entry);
+  return lines;
 }
 
 const CmdlineParserCreator::help_list &
@@ -143,13 +179,15 @@ CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
     include_hidden = true;
   const std::pair<bool, bool> flags(include_hidden, include_details);
   auto kept = help_lists.find(flags);
-  if (kept == help_lists.end())
-    kept = help_lists.emplace(flags, build_help_list(include_hidden, include_details)).first;
+  if (kept == help_lists.end()) {
+    kept = help_lists.emplace(flags, help_list()).first;
+    build_help_list(kept->second, include_hidden, include_details);
+  }
   return kept->second;
 }
 
-CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool include_hidden,
-                                                                      bool include_details)
+void CmdlineParserCreator::build_help_list(help_list &list, bool include_hidden,
+                                           bool include_details)
 {
   if (help_option_lines.empty()) {
     const unsigned int width = help_column_width();
@@ -158,8 +196,13 @@ CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool inclu
       help_option_lines.push_back(generate_help_option_line(opt, width));
   }
 
-  help_list list;
-  std::list<std::string> &entries = list.entries;
+  help_entries &entries = list.entries;
+  // A text made for this list only.
+  auto own = [&list, &entries](std::string text) {
+    list.texts.push_back(std::move(text));
+    entries.push_back(&list.texts.back());
+  };
+  entries.reserve(argwright_options.size());
   list.option_line.reserve(argwright_options.size());
   std::optional<std::string> last_section, last_group, last_mode;
   bool line_made = false;
@@ -169,26 +212,25 @@ CmdlineParserCreator::help_list CmdlineParserCreator::build_help_list(bool inclu
     const bool listed = !opt->hidden || include_hidden;
     const bool has_texts = opt->text_before || opt->text_after;
     if (opt->section && (listed || has_texts) && opens_new(opt->section, last_section)) {
-      entries.push_back(wrapped((line_made ? "\\n" : "") + std::string(opt->section) + ":", 0, 0));
+      own(wrapped((line_made ? "\\n" : "") + std::string(opt->section) + ":", 0, 0));
       if (opt->section_desc)
-        entries.push_back("  " + wrapped(opt->section_desc, 2, 0));
+        own("  " + wrapped(opt->section_desc, 2, 0));
     }
     if (opens_new(opt->group_name, last_group))
-      entries.push_back(heading("Group", opt->group_name, opt->group_desc));
+      own(heading("Group", opt->group_name, opt->group_desc));
     if (opens_new(opt->mode_name, last_mode))
-      entries.push_back(heading("Mode", opt->mode_name, opt->mode_desc));
+      own(heading("Mode", opt->mode_name, opt->mode_desc));
     if (opt->text_before)
-      entries.push_back(wrapped(opt->text_before, 0, 0));
+      own(wrapped(opt->text_before, 0, 0));
     list.option_line.push_back(static_cast<unsigned int>(entries.size()));
     if (listed) {
       line_made = true;
-      entries.push_back(*option_line);
+      entries.push_back(&*option_line);
       if (opt->details && include_details)
-        entries.push_back("  " + wrapped(opt->details, 2, 0));
+        own("  " + wrapped(opt->details, 2, 0));
     }
     if (opt->text_after)
-      entries.push_back(wrapped(opt->text_after, 0, 0));
+      own(wrapped(opt->text_after, 0, 0));
     ++option_line;
   }
-  return list;
 }

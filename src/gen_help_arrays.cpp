@@ -12,21 +12,21 @@
 #include <vector>
 
 void CmdlineParserCreator::generate_literal_help_rows(std::ostream &stream, unsigned int indent,
-                                                      const std::list<std::string> &entries)
+                                                      const help_entries &entries)
 {
   print_help_string_gen_class row;
-  for (const std::string &entry : entries) {
-    row.set_helpstring(c_literal_body(entry));
+  for (const std::string *entry : entries) {
+    row.set_helpstring(c_literal_body(*entry));
     row.generate_print_help_string(stream, indent);
   }
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned int indent)
 {
-  const std::list<std::string> &plain = help_list_of(false, false).entries;
+  const help_entries &plain = help_list_of(false, false).entries;
   if (has_hidden || has_details) {
     // Without details the detailed list is the full list.
-    const std::list<std::string> &detailed = help_list_of(true, true).entries;
+    const help_entries &detailed = help_list_of(true, true).entries;
     generate_help_option_print_from_lists(stream, indent, detailed, plain, args_info + "_help",
                                           args_info + (has_details ? "_detailed_help"
                                                                    : "_full_help"));
@@ -38,9 +38,9 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
                                                            unsigned int indent)
 {
-  const std::list<std::string> &full = help_list_of(true, false).entries;
+  const help_entries &full = help_list_of(true, false).entries;
   if (has_details) {
-    const std::list<std::string> &detailed = help_list_of(true, true).entries;
+    const help_entries &detailed = help_list_of(true, true).entries;
     generate_help_option_print_from_lists(stream, indent, detailed, full,
                                           args_info + "_full_help",
                                           args_info + "_detailed_help");
@@ -65,6 +65,21 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const std::list<std::string> &target, const std::string &target_name,
     const std::string &source_name)
 {
+  auto entries_of = [](const std::list<std::string> &texts) {
+    help_entries entries;
+    for (const std::string &text : texts)
+      entries.push_back(&text);
+    return entries;
+  };
+  generate_help_option_print_from_lists(stream, indent, entries_of(source), entries_of(target),
+                                        target_name, source_name);
+}
+
+void CmdlineParserCreator::generate_help_option_print_from_lists(
+    std::ostream &stream, unsigned int indent, const help_entries &source,
+    const help_entries &target, const std::string &target_name,
+    const std::string &source_name)
+{
   // Per text its earliest source position not passed yet (and its last one,
   // while linking); each position links to the next one of the same text.
   const unsigned int none = static_cast<unsigned int>(-1);
@@ -76,8 +91,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   positions.reserve(source.size());
   std::vector<unsigned int> next_same(source.size(), none);
   unsigned int position = 0;
-  for (const std::string &entry : source) {
-    auto seen = positions.emplace(entry, text_positions{position, position});
+  for (const std::string *entry : source) {
+    auto seen = positions.emplace(*entry, text_positions{position, position});
     if (!seen.second)
       next_same[std::exchange(seen.first->second.last, position)] = position;
     ++position;
@@ -90,9 +105,9 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
   unsigned int i = 0;
   unsigned int j = 0;
-  for (const std::string &entry : target) {
+  for (const std::string *entry : target) {
     unsigned int k = none;
-    auto text = positions.find(entry);
+    auto text = positions.find(*entry);
     if (text != positions.end()) {
       unsigned int &next = text->second.next;
       while (next != none && next < j)
@@ -108,7 +123,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
       j = k + 1;
     } else {
       template_writer w(stream, indent);
-      w << target_name << "[" << std::to_string(i) << "] = \"" << field(c_literal_body(entry)) << "\";\n";
+      w << target_name << "[" << std::to_string(i) << "] = \"" << field(c_literal_body(*entry)) << "\";\n";
     }
     ++i;
   }

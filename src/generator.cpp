@@ -5,6 +5,7 @@
 #include "exit_failure_gen_class.h"
 #include "fileutils.h"
 #include "names.h"
+#include "template_writer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,54 +31,6 @@ std::string output_path(const std::string &dir, const std::string &fallback_dir,
     return fallback_dir + "/" + path;
   return path;
 }
-
-// A large buffer in front of an output file.  The templates write in very
-// many small pieces; here each is one copy, and the file sees few large writes.
-class output_buffer : public std::streambuf {
-public:
-  explicit output_buffer(std::ostream &file) : file_(file), area_(1 << 16)
-  {
-    setp(area_.data(), area_.data() + area_.size());
-  }
-  output_buffer(const output_buffer &) = delete;
-  output_buffer &operator=(const output_buffer &) = delete;
-
-protected:
-  std::streamsize xsputn(const char *text, std::streamsize size) override
-  {
-    if (size > epptr() - pptr()) {
-      if (!drain())
-        return 0;
-      if (size > epptr() - pptr())
-        return file_.write(text, size) ? size : 0;
-    }
-    std::memcpy(pptr(), text, static_cast<std::size_t>(size));
-    pbump(static_cast<int>(size));
-    return size;
-  }
-
-  int_type overflow(int_type c) override
-  {
-    if (!drain())
-      return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof()))
-      sputc(traits_type::to_char_type(c));
-    return traits_type::not_eof(c);
-  }
-
-  int sync() override { return drain() ? 0 : -1; }
-
-private:
-  bool drain()
-  {
-    file_.write(pbase(), pptr() - pbase());
-    setp(area_.data(), area_.data() + area_.size());
-    return static_cast<bool>(file_);
-  }
-
-  std::ostream &file_;
-  std::vector<char> area_;
-};
 
 // Writes the file at path with one of the two templates; 0 or 1.
 template <class Generate>

@@ -7,6 +7,7 @@
 #include "header_gen_class.h"
 #include "model.h"
 
+#include <deque>
 #include <list>
 #include <map>
 #include <optional>
@@ -132,6 +133,14 @@ public:
                                              const std::list<std::string> &target,
                                              const std::string &target_name,
                                              const std::string &source_name);
+  // The same over entries kept elsewhere; the help lists hold their texts
+  // once and each list only points at them.
+  typedef std::vector<const std::string *> help_entries;
+  void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
+                                             const help_entries &source,
+                                             const help_entries &target,
+                                             const std::string &target_name,
+                                             const std::string &source_name);
 
   // Per mode (in name order): the pairs (given field, option text) of its
   // options, and its options themselves, both in list order.  Built on first
@@ -155,7 +164,7 @@ private:
                                 const std::string &free_and_return);
   void set_branch_argument(generic_option_gen_class &branch, const argwright_option *opt);
   void generate_literal_help_rows(std::ostream &stream, unsigned int indent,
-                                  const std::list<std::string> &entries);
+                                  const help_entries &entries);
   void free_option(const argwright_option *opt, std::ostream &stream, unsigned int indent);
 
   template <class Map>
@@ -212,14 +221,17 @@ private:
 
   // One help list, and per option in list order the index of its own line
   // (of the entry after it when the option is not listed).
+  // The entries point at help_option_lines or at the list's own texts (a
+  // deque, so that they stay in place).
   struct help_list {
-    std::list<std::string> entries;
+    help_entries entries;
+    std::deque<std::string> texts;
     std::vector<unsigned int> option_line;
   };
   // The help list of these flags, built on first use and kept, since the
   // model no longer changes.
   const help_list &help_list_of(bool include_hidden, bool include_details);
-  help_list build_help_list(bool include_hidden, bool include_details);
+  void build_help_list(help_list &list, bool include_hidden, bool include_details);
 
   // The option column width of the help lines.
   static unsigned int help_column_width();

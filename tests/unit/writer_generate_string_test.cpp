@@ -53,3 +53,53 @@ TEST(TemplateWriter, IndentZeroWritesTextUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// The same pieces through a plain stream and through the output buffer that
+// the generator puts in front of its files.
+void write_pieces(std::ostream &out)
+{
+  template_writer w(out, 2);
+  std::string value = "a\nb";
+  w << "first\n\nv=" << field(value, 1) << ';' << '\n' << std::string("s\nt");
+  w.indent();
+  out << "direct\n";
+  template_writer(out, 0) << "x\ny" << field(value, 3);
+  generate_string(value, out, 4);
+}
+
+TEST(OutputBuffer, WriterGivesTheSameTextAsOnAPlainStream)
+{
+  std::ostringstream plain;
+  write_pieces(plain);
+  std::ostringstream file;
+  {
+    output_buffer buffer(file);
+    std::ostream buffered(&buffer);
+    write_pieces(buffered);
+    // More than the buffer holds, so that it drains in between.
+    for (int i = 0; i < 20000; ++i)
+      template_writer(buffered, 1) << "line\n" << field(std::to_string(i));
+    ASSERT_TRUE(buffered.flush());
+  }
+  std::ostringstream expected;
+  write_pieces(expected);
+  for (int i = 0; i < 20000; ++i)
+    template_writer(expected, 1) << "line\n" << field(std::to_string(i));
+  EXPECT_EQ(expected.str(), file.str());
+  EXPECT_EQ(plain.str(), file.str().substr(0, plain.str().size()));
+}
+
+TEST(OutputBuffer, AFileThatFailsMakesTheStreamFail)
+{
+  std::ostringstream file;
+  file.setstate(std::ios::badbit);
+  output_buffer buffer(file);
+  std::ostream buffered(&buffer);
+  for (int i = 0; i < 20000; ++i)
+    template_writer(buffered, 1) << "line\n";
+  EXPECT_FALSE(buffered.flush());
+}
+
+} // namespace
