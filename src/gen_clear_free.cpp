@@ -1,6 +1,5 @@
 // Per-option statements that clear, reset, release and save the options.
 #include "clear_arg_gen_class.h"
-#include "model_c_code.h"
 #include "clear_given_gen_class.h"
 #include "file_save_gen_class.h"
 #include "file_save_multiple_gen_class.h"
@@ -8,10 +7,12 @@
 #include "free_multiple_gen_class.h"
 #include "free_string_gen_class.h"
 #include "generator.h"
+#include "model_c_code.h"
 #include "names.h"
 #include "reset_group_gen_class.h"
 #include "template_writer.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -113,12 +114,14 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
     auto group_members = members.find(group.first);
     if (group_members == members.end())
       continue; // a group without options gets no function
-    std::ostringstream body;
     // Only single members call the reset; a group of multiple options
     // alone would leave it unused.
-    bool has_single_members = false;
-    for (const argwright_option *opt : group_members->second) {
-      has_single_members = has_single_members || !opt->multiple;
+    const auto &group_options = group_members->second;
+    if (std::none_of(group_options.begin(), group_options.end(),
+                     [](const argwright_option *opt) { return !opt->multiple; }))
+      continue;
+    std::ostringstream body;
+    for (const argwright_option *opt : group_options) {
       // Released before the counter is cleared: the release of a multiple
       // option walks its values by that counter.
       free_option(opt, body, indent);
@@ -126,8 +129,6 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
       clear.set_group(opt->multiple);
       clear.generate_clear_given(body, 0);
     }
-    if (!has_single_members)
-      continue;
     reset.set_name(canonize_name(group.first));
     reset.set_body(body.str());
     reset.generate_reset_group(stream, 0);

@@ -211,10 +211,8 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
 bool CmdlineParserCreator::branches_call_update_arg() const
 {
   for (const argwright_option *opt : argwright_options) {
-    const bool help_handler = !no_help && !no_handle_help && is_help_option(opt);
-    const bool version_handler = !no_version && !no_handle_version && is_named(opt, "version");
     const bool only_counted = opt->multiple && opt->arg_type == ARG_NO;
-    if (!help_handler && !version_handler && !only_counted)
+    if (!has_own_handler(opt) && !only_counted)
       return true;
   }
   return false;

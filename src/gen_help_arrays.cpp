@@ -1,7 +1,7 @@
 // The generated help arrays and each option's index into the largest of them.
 #include "generator.h"
-#include "model_c_code.h"
 #include "init_args_info_gen_class.h"
+#include "model_c_code.h"
 #include "print_help_string_gen_class.h"
 #include "template_writer.h"
 

@@ -7,9 +7,9 @@
 #include "case_file.h"
 #include "model_c_code.h"
 
-#include <dirent.h>
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <mutex>
@@ -230,20 +230,9 @@ private:
 std::vector<std::string> awd_files_below(const std::string &dir)
 {
   std::vector<std::string> files;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name[0] == '.')
-        continue;
-      const std::string path = dir + "/" + name;
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".awd") == 0)
-        files.push_back(path);
-      else if (e->d_type == DT_DIR)
-        for (const std::string &f : awd_files_below(path))
-          files.push_back(f);
-    }
-    closedir(d);
-  }
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().extension() == ".awd")
+      files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -264,10 +253,7 @@ run_result shell(const std::string &command, const std::string &cwd)
   return run_program("/bin/sh", "sh", {"-c", command}, cwd, "", 120);
 }
 
-bool has_output_files(const std::string &work)
-{
-  return shell("test -z \"$(ls)\"", work).status != 0;
-}
+bool has_output_files(const std::string &work) { return !list_dir(work).empty(); }
 
 std::string compile_failure(const std::string &work)
 {
