@@ -19,8 +19,6 @@
 
 namespace {
 
-std::string quoted(const std::string &name) { return "'" + name + "'"; }
-
 bool report_setting(const std::string &message)
 {
   fprintf(stderr, "argwright: %s\n", message.c_str());

@@ -30,8 +30,6 @@ bool report(argwright_option *opt, const std::string &message)
   return false;
 }
 
-std::string quoted(const std::string &name) { return "'" + name + "'"; }
-
 std::string of_option(const argwright_option *opt)
 {
   return " of option " + quoted(str_or_empty(opt->long_option));

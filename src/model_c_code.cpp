@@ -449,3 +449,5 @@ std::string c_bound_constant(const char *digits)
 {
   return std::to_string(std::strtoull(digits, nullptr, 10));
 }
+
+std::string quoted(const std::string &name) { return "'" + name + "'"; }

@@ -32,6 +32,9 @@ std::string c_numeric_constant(const char *value, int arg_type);
 bool bound_fits(const char *digits);
 std::string c_bound_constant(const char *digits);
 
+// A name between single quotes, as the messages about C names show it.
+std::string quoted(const std::string &name);
+
 // Checks of what the reader adds to the model, at the line of the
 // statement or of the option; each prints its message and returns false.
 struct argwright_option;
