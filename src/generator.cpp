@@ -32,21 +32,20 @@ std::string output_path(const std::string &dir, const std::string &fallback_dir,
   return path;
 }
 
-// Writes the file at path with one of the two templates; 0 or 1.
+// Writes one of the two templates into its staged file; 0 or 1.
 template <class Generate>
-int write_output_file(const std::string &path, Generate generate)
+int write_output_file(staged_file &file, Generate generate)
 {
-  std::unique_ptr<std::ofstream> file = open_fstream(path);
-  if (!file)
+  if (!file.open())
     return 1;
   {
-    output_buffer buffer(*file);
+    output_buffer buffer(file.stream());
     std::ostream stream(&buffer);
     generate(stream);
     if (!stream.flush())
-      file->setstate(std::ios::badbit);
+      file.stream().setstate(std::ios::badbit);
   }
-  return close_fstream(std::move(file), path);
+  return file.close() ? 0 : 1;
 }
 
 } // namespace
@@ -195,30 +194,31 @@ void CmdlineParserCreator::set_has_arg_types()
   }
 }
 
+// Both files are complete before either takes its place, so a failure
+// leaves the files of an earlier run as they were.
 int CmdlineParserCreator::generate()
 {
-  int result = generate_header_file();
-  if (result != 0)
-    return result;
-  return generate_source();
+  staged_file header(output_path(header_output_dir, output_dir, header_file_path));
+  staged_file source(output_path(src_output_dir, output_dir, c_file_path));
+  if (generate_header_file(header) != 0 || generate_source(source) != 0)
+    return 1;
+  return header.commit() && source.commit() ? 0 : 1;
 }
 
-int CmdlineParserCreator::generate_header_file()
+int CmdlineParserCreator::generate_header_file(staged_file &file)
 {
   if (argwright_options.empty()) {
     std::fprintf(stderr, "argwright: none option given\n");
     return 1;
   }
-  return write_output_file(output_path(header_output_dir, output_dir, header_file_path),
-                           [this](std::ostream &stream) { generate_header(stream, 0); });
+  return write_output_file(file, [this](std::ostream &stream) { generate_header(stream, 0); });
 }
 
-int CmdlineParserCreator::generate_source()
+int CmdlineParserCreator::generate_source(staged_file &file)
 {
   set_usage_string(c_literal_body(generate_usage_string(true)));
   set_getopt_string(generate_getopt_string());
-  return write_output_file(output_path(src_output_dir, output_dir, c_file_path),
-                           [this](std::ostream &stream) { generate_c_source(stream, 0); });
+  return write_output_file(file, [this](std::ostream &stream) { generate_c_source(stream, 0); });
 }
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned int indent)

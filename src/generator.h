@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class staged_file;
+
 class generic_option_gen_class;
 
 // Argument-type tables, indexed by argwright_option::arg_type (0 to 10);
@@ -212,8 +214,8 @@ protected:
   bool gen_strdup;
 
 private:
-  int generate_header_file();
-  int generate_source();
+  int generate_header_file(staged_file &file);
+  int generate_source(staged_file &file);
   void set_has_arg_types();
   void set_header_fields();
   void set_source_fields(bool include_getopt);

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -148,10 +152,10 @@ TEST_F(OutputFiles, HeaderThatCannotBeCreatedStopsBeforeTheSource)
   std::string errors;
   EXPECT_EQ(1, generate(s, &errors));
   EXPECT_EQ("Error creating " + dir + "/missing/cmdline.h\n", errors);
-  EXPECT_FALSE(exists(dir + "/cmdline.c"));
+  EXPECT_TRUE(test_support::list_dir(dir).empty());
 }
 
-TEST_F(OutputFiles, SourceThatCannotBeCreatedLeavesTheHeader)
+TEST_F(OutputFiles, SourceThatCannotBeCreatedLeavesNoHeader)
 {
   settings s;
   s.output_dir = dir;
@@ -159,22 +163,138 @@ TEST_F(OutputFiles, SourceThatCannotBeCreatedLeavesTheHeader)
   std::string errors;
   EXPECT_EQ(1, generate(s, &errors));
   EXPECT_EQ("Error creating " + dir + "/missing/cmdline.c\n", errors);
-  EXPECT_TRUE(exists(dir + "/cmdline.h"));
+  EXPECT_TRUE(test_support::list_dir(dir).empty());
 }
 
-TEST_F(OutputFiles, WriteErrorIsReported)
+TEST_F(OutputFiles, DirectoryInThePlaceOfTheSourceLeavesNoHeader)
 {
-  ASSERT_EQ(0, symlink("/dev/full", (dir + "/cmdline.h").c_str()));
+  sub("cmdline.c");
   settings s;
   s.output_dir = dir;
   std::string errors;
   EXPECT_EQ(1, generate(s, &errors));
-  EXPECT_EQ("Error writing " + dir + "/cmdline.h\n", errors);
+  EXPECT_EQ("Error creating " + dir + "/cmdline.c\n", errors);
+  EXPECT_EQ(std::vector<std::string>{"cmdline.c"}, test_support::list_dir(dir));
+}
 
-  ASSERT_EQ(0, unlink((dir + "/cmdline.h").c_str()));
-  ASSERT_EQ(0, symlink("/dev/full", (dir + "/cmdline.c").c_str()));
+// Files of an earlier run, with a modification time long past.
+class EarlierFiles : public OutputFiles {
+protected:
+  void SetUp() override
+  {
+    OutputFiles::SetUp();
+    for (const char *name : {"cmdline.h", "cmdline.c"}) {
+      test_support::write_file(dir + "/" + name, std::string("earlier ") + name);
+      const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(0, utimensat(AT_FDCWD, (dir + "/" + name).c_str(), times, 0));
+    }
+  }
+
+  void expect_unchanged()
+  {
+    EXPECT_EQ((std::vector<std::string>{"cmdline.c", "cmdline.h"}), test_support::list_dir(dir));
+    for (const char *name : {"cmdline.h", "cmdline.c"}) {
+      EXPECT_EQ(std::string("earlier ") + name, read_file(dir + "/" + name));
+      struct stat info;
+      ASSERT_EQ(0, stat((dir + "/" + name).c_str(), &info));
+      EXPECT_EQ(1000000000, info.st_mtime) << name;
+    }
+  }
+
+  // generate() in a child whose files may grow to limit bytes at most, as on
+  // a disk that is full; its status, with its standard error.
+  int generate_with_file_size_limit(const settings &s, rlim_t limit, std::string &errors)
+  {
+    auto generator = make_generator(s);
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0)
+      return -1;
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(err_pipe[0]);
+      dup2(err_pipe[1], 2);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit size = {limit, limit};
+      if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+        _exit(99);
+      const int result = generator->generate();
+      std::fflush(stderr);
+      _exit(result);
+    }
+    close(err_pipe[1]);
+    errors.clear();
+    char buf[512];
+    ssize_t n;
+    while ((n = read(err_pipe[0], buf, sizeof buf)) > 0)
+      errors.append(buf, static_cast<std::size_t>(n));
+    close(err_pipe[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+      return -1;
+    return WEXITSTATUS(status);
+  }
+};
+
+TEST_F(EarlierFiles, AreReplacedOnSuccessWithoutTemporaries)
+{
+  settings s;
+  s.output_dir = dir;
+  ASSERT_EQ(0, generate(s));
+  EXPECT_EQ((std::vector<std::string>{"cmdline.c", "cmdline.h"}), test_support::list_dir(dir));
+  EXPECT_TRUE(contains(read_file(dir + "/cmdline.h"), "@file cmdline.h\n"));
+  EXPECT_TRUE(contains(read_file(dir + "/cmdline.c"), "#include \"cmdline.h\"\n"));
+}
+
+TEST_F(EarlierFiles, StayAsTheyWereWhenTheSourceCannotBeCreated)
+{
+  settings s;
+  s.output_dir = dir;
+  s.src_output_dir = dir + "/missing";
+  std::string errors;
   EXPECT_EQ(1, generate(s, &errors));
-  EXPECT_EQ("Error writing " + dir + "/cmdline.c\n", errors);
+  EXPECT_EQ("Error creating " + dir + "/missing/cmdline.c\n", errors);
+  expect_unchanged();
+}
+
+// A write that fails part of the way, in either file: reported with the
+// file's name, and neither file changes.
+TEST_F(EarlierFiles, StayAsTheyWereAfterAWriteError)
+{
+  settings s;
+  s.output_dir = sub("sizes");
+  ASSERT_EQ(0, generate(s));
+  const rlim_t header_size = read_file(s.output_dir + "/cmdline.h").size();
+  ASSERT_GT(read_file(s.output_dir + "/cmdline.c").size(), header_size);
+  test_support::remove_dir(s.output_dir);
+
+  s.output_dir = dir;
+  const struct {
+    rlim_t limit;
+    const char *failing;
+  } cases[] = {{header_size / 2, "cmdline.h"}, {header_size, "cmdline.c"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.failing);
+    std::string errors;
+    EXPECT_EQ(1, generate_with_file_size_limit(s, c.limit, errors));
+    EXPECT_EQ("Error writing " + dir + "/" + c.failing + "\n", errors);
+    expect_unchanged();
+  }
+}
+
+TEST_F(OutputFiles, NewFilesHaveMode0666LessTheUmask)
+{
+  settings s;
+  s.output_dir = dir;
+  const mode_t previous = umask(027);
+  const int result = generate(s);
+  umask(previous);
+  ASSERT_EQ(0, result);
+  for (const char *name : {"/cmdline.h", "/cmdline.c"}) {
+    struct stat info;
+    ASSERT_EQ(0, stat((dir + name).c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 07777u) << name;
+  }
 }
 
 // The constructor's template fields, as they show in the generated header.
