@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <getopt.h>
 #include <iostream>
 #include <string>
 
@@ -42,6 +43,18 @@ bool print_own_texts()
     return false;
   }
   return true;
+}
+
+// Words that are no option are ignored; said so, since without -i the run
+// then waits for a description on standard input.  The own parser leaves
+// optind at the first of them, having moved them all behind the options.
+void report_ignored_words(int argc, char **argv)
+{
+  for (int i = optind; i < argc; ++i)
+    fprintf(stderr,
+            "argwright: ignoring the word '%s': give a description with -i FILE or on "
+            "standard input\n",
+            argv[i]);
 }
 
 // Makes the named description file the standard input; false on failure.
@@ -200,6 +213,7 @@ int run(int argc, char **argv)
   }
   if (print_own_texts())
     return 0;
+  report_ignored_words(argc, argv);
   if (!open_input())
     return 1;
   if (yyparse() != 0) {
