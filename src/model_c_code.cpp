@@ -246,6 +246,42 @@ bool convert_integer(const char *value, long long &result)
   return end != value && *end == '\0' && errno != ERANGE;
 }
 
+const char *skip_blanks(const char *text)
+{
+  while (std::isspace(static_cast<unsigned char>(*text)))
+    ++text;
+  return text;
+}
+
+unsigned long long unsigned_max(int arg_type)
+{
+  switch (arg_type) {
+  case ARG_SHORT:
+    return USHRT_MAX;
+  case ARG_INT:
+    return UINT_MAX;
+  case ARG_LONG:
+    return ULONG_MAX;
+  default:
+    return ULLONG_MAX;
+  }
+}
+
+// A hexadecimal or octal number that fits the unsigned type of the same
+// width is the bit pattern written; the generated parser stores its bits.
+bool is_bit_pattern(const char *value, int arg_type)
+{
+  const char *digits = skip_blanks(value);
+  if (*digits == '+')
+    ++digits;
+  if (*digits != '0')
+    return false;
+  char *end = nullptr;
+  errno = 0;
+  const unsigned long long result = std::strtoull(value, &end, 0);
+  return end != value && *end == '\0' && errno != ERANGE && result <= unsigned_max(arg_type);
+}
+
 bool convert_floating(const char *value, int arg_type, long double &result, bool &to_zero)
 {
   char *end = nullptr;
@@ -260,13 +296,6 @@ bool convert_floating(const char *value, int arg_type, long double &result, bool
   // underflow, which C reads too (written as zero when it gave zero).
   to_zero = errno == ERANGE && result == 0;
   return end != value && *end == '\0' && std::isfinite(result);
-}
-
-const char *skip_blanks(const char *text)
-{
-  while (std::isspace(static_cast<unsigned char>(*text)))
-    ++text;
-  return text;
 }
 
 } // namespace
@@ -399,12 +428,33 @@ bool numeric_value_fits(const char *value, int arg_type)
 {
   if (is_integer_type(arg_type)) {
     long long result;
-    return convert_integer(value, result) && integer_fits(result, arg_type);
+    return (convert_integer(value, result) && integer_fits(result, arg_type)) ||
+           is_bit_pattern(value, arg_type);
   }
   long double result;
   bool to_zero;
   return convert_floating(value, arg_type, result, to_zero);
 }
+
+namespace {
+
+// The unsigned constant converted to the type: C keeps the bits, and no
+// compiler warns of an explicit conversion.
+std::string bit_pattern_constant(const char *digits, int arg_type)
+{
+  switch (arg_type) {
+  case ARG_SHORT:
+    return std::string("(short)") + digits + "U";
+  case ARG_INT:
+    return std::string("(int)") + digits + "U";
+  case ARG_LONG:
+    return std::string("(long)") + digits + "UL";
+  default:
+    return std::string("(long long)") + digits + "ULL";
+  }
+}
+
+} // namespace
 
 std::string c_numeric_constant(const char *value, int arg_type)
 {
@@ -413,7 +463,8 @@ std::string c_numeric_constant(const char *value, int arg_type)
   const bool hex = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
   if (is_integer_type(arg_type)) {
     long long result = 0;
-    convert_integer(value, result);
+    if (!(convert_integer(value, result) && integer_fits(result, arg_type)))
+      return bit_pattern_constant(digits, arg_type);
     if (result == LLONG_MIN)
       return "(-" + std::to_string(LLONG_MAX) + " - 1)";
     // C reads a negated hexadecimal or octal constant as unsigned.

@@ -61,8 +61,14 @@ static void add_node(struct generic_list **list) {
   struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
   new_node->next = *list;
   *list = new_node;
-  new_node->arg.string_arg = 0;
-  new_node->orig = 0;
+)";
+  // An option without its argument stores nothing in the node. A pointer
+  // covers int, short, long and float; the wider members need all of it.
+  if (has_arg_double || has_arg_longdouble || has_arg_longlong)
+    w << "  memset (&new_node->arg, 0, sizeof (new_node->arg));\n";
+  else
+    w << "  new_node->arg.string_arg = 0;\n";
+  w << R"(  new_node->orig = 0;
 }
 
 )";

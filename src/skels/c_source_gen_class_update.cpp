@@ -50,7 +50,10 @@ int update_arg(void *field, char **orig_field,
     w << "  int out_of_range = 0;\n";
   if (has_arg_int || has_arg_short)
     w << "  long long_value;\n";
-  if (has_arg_float || has_arg_double || has_arg_longdouble)
+  // wide enough for every floating type present
+  if (has_arg_longdouble)
+    w << "  long double double_value;\n";
+  else if (has_arg_float || has_arg_double)
     w << "  double double_value;\n";
   w << "  FIX_UNUSED (field);\n";
   // Without a conversion these two locals are only set; keep the compilers quiet.
@@ -138,6 +141,19 @@ void c_source_gen_class::write_update_arg_checks(template_writer &w)
 )";
 }
 
+namespace {
+
+// long's conversion, also long long's where the compiler has no long long.
+const char *const long_conversion = R"(      *((long *)field) = (long)strtol (val, &stop_char, 0);
+      if (errno == ERANGE && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned long */
+        errno = 0;
+        *((long *)field) = (long)strtoul (val, &stop_char, 0);
+      }
+)";
+
+} // namespace
+
 void c_source_gen_class::write_update_arg_store(template_writer &w)
 {
   w << "  switch(arg_type) {\n";
@@ -146,14 +162,22 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
     *((int *)field) = !*((int *)field);
     break;
 )";
-  // int, short and float are converted in a wider type and stored only when
-  // in range; long and long long take the conversion's own type.
+  // int and short are converted in a wider type and stored only when in
+  // range; long and long long take the conversion's own type. A hexadecimal
+  // or octal number that only the unsigned type of the same width holds is
+  // a bit pattern: it is converted unsigned and stored with its bits.
   if (has_arg_int)
     w << R"(  case ARG_INT:
     if (val) {
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned int */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > UINT_MAX;
+      }
       if (!out_of_range) *((int *)field) = (int)long_value;
     }
     break;
@@ -164,6 +188,12 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned short */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > USHRT_MAX;
+      }
       if (!out_of_range) *((short *)field) = (short)long_value;
     }
     break;
@@ -172,21 +202,20 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
     w << R"(  case ARG_LONG:
     if (val) {
       errno = 0;
-      *((long *)field) = (long)strtol (val, &stop_char, 0);
-      out_of_range = errno == ERANGE;
+)" << long_conversion << R"(      out_of_range = errno == ERANGE;
     }
     break;
 )";
-  // strtod reports underflow too, with a result no larger than DBL_MIN;
-  // only an overflow is refused. inf and nan given as text pass.
+  // Each floating type is converted by its own function, so that the range
+  // is that of the value the type holds. Underflow is reported too, with a
+  // result no larger than the type's smallest normal value; only an overflow
+  // is refused. inf and nan given as text pass.
   if (has_arg_float)
     w << R"(  case ARG_FLOAT:
     if (val) {
       errno = 0;
-      double_value = strtod (val, &stop_char);
-      out_of_range = (errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN))
-        || (double_value > FLT_MAX && double_value <= DBL_MAX)
-        || (double_value < -FLT_MAX && double_value >= -DBL_MAX);
+      double_value = strtof (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > FLT_MIN || double_value < -FLT_MIN);
       if (!out_of_range) *((float *)field) = (float)double_value;
     }
     break;
@@ -205,9 +234,9 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
     w << R"(  case ARG_LONGDOUBLE:
     if (val) {
       errno = 0;
-      double_value = strtod (val, &stop_char);
-      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
-      if (!out_of_range) *((long double *)field) = (long double)double_value;
+      double_value = strtold (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > LDBL_MIN || double_value < -LDBL_MIN);
+      if (!out_of_range) *((long double *)field) = double_value;
     }
     break;
 )";
@@ -217,9 +246,13 @@ void c_source_gen_class::write_update_arg_store(template_writer &w)
       errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
       *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
+      if (errno == ERANGE && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned long long */
+        errno = 0;
+        *((long long int*)field) = (long long int) strtoull (val, &stop_char, 0);
+      }
 #else
-      *((long *)field) = (long)strtol (val, &stop_char, 0);
-#endif
+)" << long_conversion << R"(#endif
       out_of_range = errno == ERANGE;
     }
     break;

@@ -104,7 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         constant_case{"double_underflow", "1e-400", ARG_DOUBLE, "0.0"},
         constant_case{"negative_underflow", "-1e-400", ARG_DOUBLE, "-0.0"},
         constant_case{"long_double", "0.1", ARG_LONGDOUBLE, "0.1L"},
-        constant_case{"long_double_integer", "7", ARG_LONGDOUBLE, "7.0L"}),
+        constant_case{"long_double_integer", "7", ARG_LONGDOUBLE, "7.0L"},
+        // hexadecimal or octal beyond the signed range: the unsigned bits, cast
+        constant_case{"int_mask", "0xFFFFFFFF", ARG_INT, "(int)0xFFFFFFFFU"},
+        constant_case{"int_mask_with_plus_and_blank", " +0x80000000", ARG_INT, "(int)0x80000000U"},
+        constant_case{"short_mask_in_octal", "0177777", ARG_SHORT, "(short)0177777U"},
+        constant_case{"long_mask", "0xFFFFFFFFFFFFFFFF", ARG_LONG, "(long)0xFFFFFFFFFFFFFFFFUL"},
+        constant_case{"longlong_mask", "0x8000000000000000", ARG_LONGLONG,
+                      "(long long)0x8000000000000000ULL"},
+        constant_case{"longlong_mask_that_fits_as_given", "0xFFFFFFFF", ARG_LONGLONG, "0xFFFFFFFF"}),
     [](const ::testing::TestParamInfo<constant_case> &i) { return std::string(i.param.name); });
 
 TEST(Bounds, FitAnUnsignedIntAndAreWrittenInDecimal)

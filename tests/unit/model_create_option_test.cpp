@@ -206,7 +206,6 @@ INSTANTIATE_TEST_SUITE_P(IntegerLimits, NumericValidity, ::testing::Values(
     numeric_case{"-2147483648", ARG_INT, true},
     numeric_case{"-2147483649", ARG_INT, false},
     numeric_case{"0x7fffffff", ARG_INT, true},
-    numeric_case{"0xffffffff", ARG_INT, false},
     numeric_case{"9223372036854775807", ARG_LONG, true},
     numeric_case{"9223372036854775808", ARG_LONG, false},
     numeric_case{"-9223372036854775808", ARG_LONG, true},
@@ -215,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(IntegerLimits, NumericValidity, ::testing::Values(
     numeric_case{"9223372036854775808", ARG_LONGLONG, false},
     numeric_case{"-9223372036854775808", ARG_LONGLONG, true},
     numeric_case{"-9223372036854775809", ARG_LONGLONG, false}),
+    test_support::numbered_case_name<numeric_case>);
+
+// A hexadecimal or octal number up to the unsigned type of the same width is
+// a bit pattern; decimal and negated numbers keep the signed range.
+INSTANTIATE_TEST_SUITE_P(BitPatterns, NumericValidity, ::testing::Values(
+    numeric_case{"0xFFFF", ARG_SHORT, true},
+    numeric_case{"0177777", ARG_SHORT, true},
+    numeric_case{"0x10000", ARG_SHORT, false},
+    numeric_case{"65535", ARG_SHORT, false},
+    numeric_case{"0xffffffff", ARG_INT, true},
+    numeric_case{"037777777777", ARG_INT, true},
+    numeric_case{" +0xFFFFFFFF", ARG_INT, true},
+    numeric_case{"0x100000000", ARG_INT, false},
+    numeric_case{"040000000000", ARG_INT, false},
+    numeric_case{"4294967295", ARG_INT, false},
+    numeric_case{"-0xFFFFFFFF", ARG_INT, false},
+    numeric_case{"-0x80000001", ARG_INT, false},
+    numeric_case{"0xFFFFFFFFFFFFFFFF", ARG_LONG, true},
+    numeric_case{"0x10000000000000000", ARG_LONG, false},
+    numeric_case{"18446744073709551615", ARG_LONG, false},
+    numeric_case{"0xFFFFFFFFFFFFFFFF", ARG_LONGLONG, true},
+    numeric_case{"01777777777777777777777", ARG_LONGLONG, true},
+    numeric_case{"02000000000000000000000", ARG_LONGLONG, false},
+    numeric_case{"0xFFFFFFFFFFFFFFFFx", ARG_LONGLONG, false}),
     test_support::numbered_case_name<numeric_case>);
 
 INSTANTIATE_TEST_SUITE_P(Floats, NumericValidity, ::testing::Values(
@@ -235,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Floats, NumericValidity, ::testing::Values(
     numeric_case{"1.8e308", ARG_DOUBLE, false},
     numeric_case{"1.1e4932", ARG_LONGDOUBLE, true},
     numeric_case{"1.2e4932", ARG_LONGDOUBLE, false},
+    numeric_case{"3.40282347e+38", ARG_FLOAT, true}, // FLT_MAX once rounded
+    numeric_case{"1e400", ARG_LONGDOUBLE, true},
     numeric_case{"1e-400", ARG_DOUBLE, true}), // underflow is still a number
     test_support::numbered_case_name<numeric_case>);
 

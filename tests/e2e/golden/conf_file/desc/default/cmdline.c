@@ -555,7 +555,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* specific occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, "%s: %s option occurrences must be %d\n",
+                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
                     prog_name, option_desc, min);
                   error_occurred = 1;
                 }
@@ -563,7 +563,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           else if (option_given < min || option_given > max)
             {
               /* range occurrences */
-              fprintf (stderr, "%s: %s option occurrences must be between %d and %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
                 prog_name, option_desc, min, max);
               error_occurred = 1;
             }
@@ -573,7 +573,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at least check */
           if (option_given < min)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at least %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
                 prog_name, option_desc, min);
               error_occurred = 1;
             }
@@ -583,7 +583,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at most check */
           if (option_given > max)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at most %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
                 prog_name, option_desc, max);
               error_occurred = 1;
             }
@@ -756,6 +756,12 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned int */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > UINT_MAX;
+      }
       if (!out_of_range) *((int *)field) = (int)long_value;
     }
     break;

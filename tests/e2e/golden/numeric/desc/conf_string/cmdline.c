@@ -502,7 +502,7 @@ int update_arg(void *field, char **orig_field,
   int found;
   int out_of_range = 0;
   long long_value;
-  double double_value;
+  long double double_value;
   FIX_UNUSED (field);
 
   stop_char = 0;
@@ -538,6 +538,12 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned int */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > UINT_MAX;
+      }
       if (!out_of_range) *((int *)field) = (int)long_value;
     }
     break;
@@ -546,6 +552,12 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < SHRT_MIN || long_value > SHRT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned short */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > USHRT_MAX;
+      }
       if (!out_of_range) *((short *)field) = (short)long_value;
     }
     break;
@@ -553,16 +565,19 @@ int update_arg(void *field, char **orig_field,
     if (val) {
       errno = 0;
       *((long *)field) = (long)strtol (val, &stop_char, 0);
+      if (errno == ERANGE && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned long */
+        errno = 0;
+        *((long *)field) = (long)strtoul (val, &stop_char, 0);
+      }
       out_of_range = errno == ERANGE;
     }
     break;
   case ARG_FLOAT:
     if (val) {
       errno = 0;
-      double_value = strtod (val, &stop_char);
-      out_of_range = (errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN))
-        || (double_value > FLT_MAX && double_value <= DBL_MAX)
-        || (double_value < -FLT_MAX && double_value >= -DBL_MAX);
+      double_value = strtof (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > FLT_MIN || double_value < -FLT_MIN);
       if (!out_of_range) *((float *)field) = (float)double_value;
     }
     break;
@@ -577,9 +592,9 @@ int update_arg(void *field, char **orig_field,
   case ARG_LONGDOUBLE:
     if (val) {
       errno = 0;
-      double_value = strtod (val, &stop_char);
-      out_of_range = errno == ERANGE && (double_value > DBL_MIN || double_value < -DBL_MIN);
-      if (!out_of_range) *((long double *)field) = (long double)double_value;
+      double_value = strtold (val, &stop_char);
+      out_of_range = errno == ERANGE && (double_value > LDBL_MIN || double_value < -LDBL_MIN);
+      if (!out_of_range) *((long double *)field) = double_value;
     }
     break;
   case ARG_LONGLONG:
@@ -587,8 +602,18 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
       *((long long int*)field) = (long long int) strtoll (val, &stop_char, 0);
+      if (errno == ERANGE && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned long long */
+        errno = 0;
+        *((long long int*)field) = (long long int) strtoull (val, &stop_char, 0);
+      }
 #else
       *((long *)field) = (long)strtol (val, &stop_char, 0);
+      if (errno == ERANGE && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned long */
+        errno = 0;
+        *((long *)field) = (long)strtoul (val, &stop_char, 0);
+      }
 #endif
       out_of_range = errno == ERANGE;
     }

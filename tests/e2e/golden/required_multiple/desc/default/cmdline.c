@@ -506,7 +506,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* specific occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, "%s: %s option occurrences must be %d\n",
+                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
                     prog_name, option_desc, min);
                   error_occurred = 1;
                 }
@@ -514,7 +514,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           else if (option_given < min || option_given > max)
             {
               /* range occurrences */
-              fprintf (stderr, "%s: %s option occurrences must be between %d and %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
                 prog_name, option_desc, min, max);
               error_occurred = 1;
             }
@@ -524,7 +524,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at least check */
           if (option_given < min)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at least %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
                 prog_name, option_desc, min);
               error_occurred = 1;
             }
@@ -534,7 +534,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at most check */
           if (option_given > max)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at most %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
                 prog_name, option_desc, max);
               error_occurred = 1;
             }

@@ -565,6 +565,12 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned int */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > UINT_MAX;
+      }
       if (!out_of_range) *((int *)field) = (int)long_value;
     }
     break;
