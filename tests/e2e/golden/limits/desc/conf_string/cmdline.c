@@ -1567,9 +1567,10 @@ static int config_file_nesting = 0;
 static int config_file_nesting_exceeded = 0;
 
 /* reads one line into linebuf and returns the number of bytes read, 0 at
-   the end of the file or after a read error; the buffer is filled with line
-   breaks first: a line holds one only as its last byte, so the first line
-   break of the buffer is the line's own or lies just past its end */
+   the end of the file or after a read error; strlen would stop at a null
+   character of the line, so the buffer is filled with line breaks first: a
+   line holds one only as its last byte, and the first line break of the
+   buffer is the line's own or the first of the fill after its null */
 static size_t
 _cmdline_parser_configfile_line (char *linebuf, FILE *file)
 {
