@@ -146,6 +146,7 @@ protected:
 private:
   // Pieces of the configuration-file and string parsers, in file order.
   void write_conf_parser_macros(template_writer &w);
+  void write_configfile_line_reader(template_writer &w);
   void write_configfile_reader(template_writer &w);
   void write_configfile_entry(template_writer &w);
   void write_config_file_entry(template_writer &w);

@@ -7,6 +7,7 @@
 void c_source_gen_class::generate_conf_parser(template_writer &w)
 {
   write_conf_parser_macros(w);
+  write_configfile_line_reader(w);
   write_configfile_reader(w);
   write_configfile_entry(w);
   write_config_file_entry(w);
@@ -31,6 +32,34 @@ static int config_file_nesting_exceeded = 0;
 )";
 }
 
+// Reads one line and tells how many bytes it holds: fgets tells no length,
+// and strlen stops at a null character inside the line.
+void c_source_gen_class::write_configfile_line_reader(template_writer &w)
+{
+  w << R"(/* reads one line into linebuf and returns the number of bytes read, 0 at
+   the end of the file or after a read error; strlen would stop at a null
+   character of the line, so the buffer is filled with line breaks first: a
+   line holds one only as its last byte, and the first line break of the
+   buffer is the line's own or the first of the fill after its null */
+static size_t
+_)" << field(parser_name) << R"(_configfile_line (char *linebuf, FILE *file)
+{
+  char *found;
+
+  memset (linebuf, '\n', CONFIG_FILE_LINE_SIZE);
+  if (fgets (linebuf, CONFIG_FILE_LINE_SIZE, file) == 0)
+    return 0;
+  found = (char *) memchr (linebuf, '\n', CONFIG_FILE_LINE_SIZE);
+  if (!found)
+    return CONFIG_FILE_LINE_SIZE - 1; /* the line fills the buffer */
+  if (found < linebuf + CONFIG_FILE_LINE_SIZE - 1 && found[1] == '\0')
+    return (size_t) (found - linebuf) + 1; /* the line's own line break */
+  return (size_t) (found - linebuf) - 1; /* the fill behind the null */
+}
+
+)";
+}
+
 // Reads one file (and the files it includes) into the command list.
 void c_source_gen_class::write_configfile_reader(template_writer &w)
 {
@@ -38,8 +67,9 @@ void c_source_gen_class::write_configfile_reader(template_writer &w)
 _)" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
 {
   FILE* file;
-  char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
-  char linebuf[CONFIG_FILE_LINE_SIZE];
+  /* on the heap: each level of include nesting holds both buffers */
+  char *my_argv;
+  char *linebuf;
   int line_num = 0;
   int result = 0, equal;
   char *fopt, *farg;
@@ -53,15 +83,30 @@ _)" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
                )" << field(package_var_name) << R"(, filename);
       return EXIT_FAILURE;
     }
+  my_argv = (char *) malloc (CONFIG_FILE_LINE_BUFFER_SIZE+1);
+  linebuf = (char *) malloc (CONFIG_FILE_LINE_SIZE);
+  if (!my_argv || !linebuf)
+    {
+      free (my_argv);
+      free (linebuf);
+      fclose (file);
+      return EXIT_FAILURE;
+    }
 
-  while ((fgets(linebuf, CONFIG_FILE_LINE_SIZE, file)) != 0)
+  while ((len = _)" << field(parser_name) << R"(_configfile_line (linebuf, file)) != 0)
     {
       ++line_num;
       my_argv[0] = '\0';
-      len = strlen(linebuf);
       if (len == CONFIG_FILE_LINE_SIZE - 1 && linebuf[len - 1] != '\n')
         {
           fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+                   )" << field(package_var_name) << R"(, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
+      if (strlen (linebuf) != len)
+        {
+          fprintf (stderr, "%s:%s:%d: null character in configuration file\n",
                    )" << field(package_var_name) << R"(, filename, line_num);
           result = EXIT_FAILURE;
           break;
@@ -78,6 +123,16 @@ _)" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
 
       /* truncate fopt at the end of the first non-valid character */
       next_token = strcspn (fopt, " \t\r\n=");
+
+      if (next_token == 0) /* an '=' with no name before it */
+        {
+          fprintf
+            (stderr,
+             "%s:%s:%d: malformed string in configuration file\n",
+             )" << field(package_var_name) << R"(, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
 
       if (fopt[next_token] == '\0') /* the line is over */
         {
@@ -186,7 +241,15 @@ _)" << field(parser_name) << R"(_configfile (const char *filename, int *my_argc)
       cmd_line_list->string_arg = argwright_strdup(my_argv);
     } /* while */
 
+  if (ferror (file))
+    {
+      fprintf (stderr, "%s: read error in configuration file %s\n",
+               )" << field(package_var_name) << R"(, filename);
+      result = EXIT_FAILURE;
+    }
   fclose(file);
+  free (linebuf);
+  free (my_argv);
   return result;
 }
 

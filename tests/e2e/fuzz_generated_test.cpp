@@ -475,6 +475,8 @@ public:
       text += line() + (r_.chance(5) ? "\r\n" : "\n");
     if (r_.chance(20))
       text += line();  // a last line without a line break
+    if (!text.empty() && r_.chance(5))
+      text.insert(r_.below(static_cast<unsigned>(text.size())), 1, '\0');
     return text;
   }
 
@@ -535,7 +537,7 @@ private:
     static const char *const plain[] = {"", "   ", "\t", "# a comment", "   # indented", "#",
                                         "=", " = x", "=value", "verbose", "v", "name =",
                                         "name=", "\"", "'", "\x01\x02", "name \"a b # c\"",
-                                        "name 'x \"y\"'", "name abc def"};
+                                        "name 'x \"y\"'", "name abc def", "=v", "=vq"};
     switch (r_.below(10)) {
     case 0: return r_.pick(plain);
     case 1: return include();
