@@ -120,7 +120,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     given_field.set_group(opt->multiple && opt->group_name);
     given_field.generate_given_field(stream, 0);
   }
-  if (unamed_opts)
+  if (settings.unamed_opts)
     stream << "\n" << indent_str
            << "char **inputs ; /**< @brief unamed options (options without names) */\n"
            << indent_str << "unsigned inputs_num ; /**< @brief unamed options number */";

@@ -155,7 +155,7 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
   static const std::string no_text;
   const std::string &required_text =
-      opt->required && !show_required.empty() ? show_required : no_text;
+      opt->required && !settings.show_required.empty() ? settings.show_required : no_text;
   append_help_desc_text(line, width, str_or_empty(opt->desc), default_annotation(opt), values,
                         required_text);
   return line;
@@ -173,7 +173,7 @@ std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool incl
 const CmdlineParserCreator::help_list &
 CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
 {
-  if (strict_hidden)
+  if (settings.strict_hidden)
     include_hidden = false;
   else if (include_details)
     include_hidden = true;

@@ -60,18 +60,18 @@ std::string CmdlineParserCreator::generate_usage_string(bool)
   std::ostringstream text;
   if (argwright_package)
     text << argwright_package;
-  if (long_help)
+  if (settings.long_help)
     write_usage_items(argwright_options, [](const argwright_option *opt) {
       return !opt->hidden && !opt->mode_name;
     }, text);
   else
     text << " [OPTIONS]...";
-  if (unamed_opts)
-    text << " [" << *unamed_opts << "]...";
+  if (settings.unamed_opts)
+    text << " [" << *settings.unamed_opts << "]...";
 
   std::string result;
   wrap_cstr(result, 7, 2, text.str());
-  if (long_help && has_modes)
+  if (settings.long_help && has_modes)
     result += mode_usage_lines();
   return result;
 }

@@ -4,13 +4,13 @@
 #define ARGWRIGHT_GENERATOR_H
 
 #include "c_source_gen_class.h"
+#include "generator_settings.h"
 #include "header_gen_class.h"
 #include "model.h"
 
 #include <deque>
 #include <list>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -45,18 +45,8 @@ void generate_help_desc_print(std::ostream &stream, unsigned int column,
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
 public:
-  // Null texts are taken as empty, except unamed_opts, where null means that
-  // non-option arguments are not kept.
-  CmdlineParserCreator(const char *func_name, const char *arg_struct_name,
-                       const char *unamed_opts, const char *file_name,
-                       const char *header_extension, const char *c_extension,
-                       bool long_help, bool no_handle_help, bool no_help,
-                       bool no_handle_version, bool no_version, bool no_handle_error,
-                       bool strict_hidden, bool conf_parser, bool string_parser,
-                       bool gen_version, bool include_getopt, bool no_options,
-                       const std::string &command_line_text, const std::string &output_dir,
-                       const std::string &header_output_dir,
-                       const std::string &src_output_dir, const std::string &show_required);
+  // Reads the complete model (the model's globals) as well as the settings.
+  explicit CmdlineParserCreator(const generator_settings &settings);
   ~CmdlineParserCreator() override;
 
   // Writes the header file, then the source file; 0 on success, 1 after an
@@ -188,27 +178,9 @@ protected:
   using c_source_gen_class::parser_name;
   using c_source_gen_class::version_var_name;
 
-  std::string parser_function_name;
-  std::string file_name;
-  std::string arg_struct_name;
+  const generator_settings settings;
   std::string header_file_path;
   std::string c_file_path;
-  std::string output_dir;
-  std::string header_output_dir;
-  std::string src_output_dir;
-  std::string command_line_text;
-  std::optional<std::string> unamed_opts;
-  std::string show_required;
-  bool long_help;
-  bool no_handle_help;
-  bool no_help;
-  bool no_handle_version;
-  bool no_version;
-  bool no_handle_error;
-  bool strict_hidden;
-  bool gen_conf_parser;
-  bool gen_string_parser;
-  bool gen_version;
   bool gen_strdup;
 
 private:
@@ -216,7 +188,7 @@ private:
   int generate_source();
   void set_has_arg_types();
   void set_header_fields();
-  void set_source_fields(bool include_getopt);
+  void set_source_fields();
   bool branches_call_update_arg() const;
 
   // One help list, and per option in list order the index of its own line

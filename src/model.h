@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+struct generator_settings;
+
 enum argwright_arg_type {
   ARG_NO = 0,
   ARG_FLAG,
@@ -260,7 +262,9 @@ void argwright_set_args(const char *args);
 int argwright_has_option(const char *long_name, char short_name);
 int argwright_has_option(argwright_option *opt);
 int argwright_add_option(argwright_option *opt);
-int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption);
+// The settings tell whether --no-help or --no-version is in force.
+int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption,
+                           const generator_settings &settings);
 int argwright_create_option(argwright_option *&opt, const char *long_name, char short_name,
                             const char *desc, int arg_type, int flag_status, int required,
                             const char *default_value, const char *group_value,

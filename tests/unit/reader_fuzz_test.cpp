@@ -48,7 +48,7 @@ int status_of_child_read(const std::string &text, bool from_stdin = false, int e
       dup2(fileno(input), 0);
     else
       yyin = input;
-    int result = yyparse();
+    int result = yyparse(generator_settings());
     std::fflush(nullptr);
     _exit(result);
   }
@@ -145,7 +145,7 @@ TEST(ReaderInput, ReadErrorEndsTheProcessWithStatus2)
     yyin = std::fopen("/", "r"); // reading a directory fails
     if (!yyin)
       _exit(100);
-    int result = yyparse();
+    int result = yyparse(generator_settings());
     _exit(10 + result);
   }
   int status = 0;

@@ -74,7 +74,7 @@ using settings = generator_settings;
 
 inline std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings())
 {
-  return std::make_unique<CmdlineParserCreator>(GENERATOR_ARGUMENTS(s));
+  return std::make_unique<CmdlineParserCreator>(s);
 }
 
 inline std::string read_file(const std::string &path)
