@@ -53,6 +53,20 @@ void _generate_option_arg(std::ostream &stream, unsigned int indent, const argwr
 
 } // namespace
 
+std::string default_text_literal(const argwright_option *opt)
+{
+  return "\"" + c_literal_body(opt->default_value) + "\"";
+}
+
+std::string default_arg_value(const argwright_option *opt)
+{
+  if (opt->arg_type == ARG_STRING)
+    return default_text_literal(opt);
+  if (opt->arg_type == ARG_ENUM)
+    return from_value_to_enum(opt->var_name, opt->default_value);
+  return c_numeric_constant(opt->default_value, opt->arg_type);
+}
+
 std::string from_value_to_enum(const std::string &var_name, const std::string &value)
 {
   return var_name + "_arg_" + canonize_enum(value);

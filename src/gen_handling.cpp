@@ -137,8 +137,7 @@ void CmdlineParserCreator::set_branch_argument(generic_option_gen_class &branch,
                                                const argwright_option *opt)
 {
   branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
-  branch.set_default_value(
-      opt->default_value ? "\"" + c_literal_body(opt->default_value) + "\"" : "0");
+  branch.set_default_value(opt->default_value ? default_text_literal(opt) : "0");
   branch.set_arg_type(arg_type_constants[opt->arg_type]);
   if (opt->group_name)
     branch.set_group_var_name(canonize_name(opt->group_name));

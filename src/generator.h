@@ -32,6 +32,13 @@ extern const char *const arg_types_names[11];
 // The enumeration constant of an accepted value of the option var_name.
 std::string from_value_to_enum(const std::string &var_name, const std::string &value);
 
+// An option's default as C: the text between quotes (what the update
+// function parses), and the value its _arg field holds (the literal for a
+// string, the enumeration constant, or the numeric constant).  Only for an
+// option with a default.
+std::string default_text_literal(const argwright_option *opt);
+std::string default_arg_value(const argwright_option *opt);
+
 // The usage item of one option (a leading blank, brackets when optional).
 void generate_option_usage_string(const argwright_option *opt, std::ostream &stream);
 
