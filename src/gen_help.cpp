@@ -18,13 +18,6 @@ std::string argument_name(const argwright_option *opt)
   return name ? name : "";
 }
 
-std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent)
-{
-  std::string result;
-  wrap_cstr(result, from, second_indent, text);
-  return result;
-}
-
 // A heading when `name` differs from the last one seen (none counts as
 // different); remembers the name.
 bool opens_new(const char *name, std::optional<std::string> &last)

@@ -20,14 +20,6 @@ void write_usage_items(const Options &options, Select select, std::ostream &stre
       generate_option_usage_string(opt, stream);
 }
 
-std::string wrapped(const char *text, unsigned int from, unsigned int second_indent)
-{
-  std::string result;
-  if (text)
-    wrap_cstr(result, from, second_indent, text);
-  return result;
-}
-
 } // namespace
 
 void generate_option_usage_string(const argwright_option *opt, std::ostream &stream)
@@ -55,7 +47,7 @@ void generate_option_usage_string(const argwright_option *opt, std::ostream &str
 std::string CmdlineParserCreator::generate_usage_string(bool)
 {
   if (argwright_usage)
-    return wrapped(argwright_usage, 0, 0);
+    return wrapped(str_or_empty(argwright_usage), 0, 0);
 
   std::ostringstream text;
   if (argwright_package)
@@ -106,14 +98,14 @@ std::string CmdlineParserCreator::generate_getopt_string()
   return result;
 }
 
-std::string CmdlineParserCreator::generate_purpose() { return wrapped(argwright_purpose, 0, 0); }
+std::string CmdlineParserCreator::generate_purpose() { return wrapped(str_or_empty(argwright_purpose), 0, 0); }
 
 std::string CmdlineParserCreator::generate_description()
 {
-  return wrapped(argwright_description, 0, 0);
+  return wrapped(str_or_empty(argwright_description), 0, 0);
 }
 
 std::string CmdlineParserCreator::generate_versiontext()
 {
-  return wrapped(argwright_versiontext, 0, 0);
+  return wrapped(str_or_empty(argwright_versiontext), 0, 0);
 }

@@ -36,12 +36,6 @@ bool no_version_in_force(const generator_settings &settings)
   return settings.no_version || string_contains(current_args, "--no-version");
 }
 
-bool is_integer_type(int arg_type)
-{
-  return arg_type == ARG_INT || arg_type == ARG_SHORT || arg_type == ARG_LONG ||
-         arg_type == ARG_LONGLONG;
-}
-
 bool is_floating_type(int arg_type)
 {
   return arg_type == ARG_FLOAT || arg_type == ARG_DOUBLE || arg_type == ARG_LONGDOUBLE;

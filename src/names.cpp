@@ -114,3 +114,10 @@ void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
   }
   out += buffer;
 }
+
+std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent)
+{
+  std::string result;
+  wrap_cstr(result, from, second_indent, text);
+  return result;
+}

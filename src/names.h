@@ -21,6 +21,8 @@ int not_newlines(const std::string &text, int &count);
 // column 80; continuation lines start with from + second_indent blanks.
 void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
                const std::string &text);
+// The same as a new text.
+std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent);
 
 // A model text that may be absent, as a string (absent gives empty).
 inline std::string str_or_empty(const char *text) { return text ? text : ""; }
