@@ -49,8 +49,8 @@ std::string default_annotation(const argwright_option *opt)
 
 namespace {
 
-// The description part of a help line as generate_help_desc_print writes it,
-// appended to line.
+// The description part of a help line, wrapped to start at `column`, appended
+// to line.  An empty default annotation means none.
 void append_help_desc_text(std::string &line, unsigned int column, const std::string &description,
                            const std::string &default_annotation,
                            const std::string &possible_values, const std::string &required_text)
@@ -81,27 +81,7 @@ void append_help_desc_text(std::string &line, unsigned int column, const std::st
   wrap_cstr(line, column, 2, text);
 }
 
-std::string help_desc_text(unsigned int column, const std::string &description,
-                           const std::string &default_annotation,
-                           const std::string &possible_values, const std::string &required_text)
-{
-  std::string text;
-  append_help_desc_text(text, column, description, default_annotation, possible_values,
-                        required_text);
-  return text;
-}
-
 } // namespace
-
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text)
-{
-  stream << help_desc_text(column, description, default_annotation, possible_values,
-                           required_text);
-}
 
 unsigned int CmdlineParserCreator::help_column_width()
 {

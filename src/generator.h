@@ -42,14 +42,6 @@ std::string default_arg_value(const argwright_option *opt);
 // The usage item of one option (a leading blank, brackets when optional).
 void generate_option_usage_string(const argwright_option *opt, std::ostream &stream);
 
-// The description part of a help line, wrapped to start at `column`.  An empty
-// default annotation means none.
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text);
-
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
 public:
   // Reads the complete model (the model's globals) as well as the settings.
@@ -124,14 +116,9 @@ public:
   void generate_check_modes(std::ostream &stream, unsigned int indent) override;
 
   // Writes the rows that fill the target help array by copying entries of the
-  // source array, and sets help_string_num to the target array's size.
-  void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
-                                             const std::list<std::string> &source,
-                                             const std::list<std::string> &target,
-                                             const std::string &target_name,
-                                             const std::string &source_name);
-  // The same over entries kept elsewhere; the help lists hold their texts
-  // once and each list only points at them.
+  // source array, and sets help_string_num to the target array's size.  The
+  // entries are kept elsewhere: the help lists hold their texts once and each
+  // list only points at them.
   typedef std::vector<const std::string *> help_entries;
   void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
                                              const help_entries &source,

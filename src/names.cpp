@@ -69,12 +69,6 @@ std::string to_upper(const std::string &text)
   return result;
 }
 
-int not_newlines(const std::string &text, int &count)
-{
-  count = static_cast<int>(count_newlines(text, 0));
-  return count;
-}
-
 void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
                const std::string &text)
 {
