@@ -90,14 +90,17 @@ bool check_file_name(const generator_settings &settings)
   return true;
 }
 
-// Every C name that the settings and the model give the generated code, in
-// three name spaces: macros clash with everything, tags with tags, the
-// others with each other.
+// The C name spaces that the checked names fall in: macros clash with
+// everything, tags with tags, the others (ordinary identifiers) with each
+// other.
+enum name_space { macro_space, tag_space, ordinary_space, name_space_count };
+
+// Every C name that the settings and the model give the generated code.
 class name_table {
 public:
   explicit name_table(std::size_t expected) { names_.reserve(expected); }
 
-  bool add(const std::string &name, char space, const name_source &source)
+  bool add(const std::string &name, name_space space, const name_source &source)
   {
     if (!is_c_identifier(name))
       return report(source, "gives no C identifier " + quoted(name));
@@ -105,15 +108,15 @@ public:
       return report(source, "gives the C name " + quoted(name) +
                                 ", which the generated code or C already uses");
     givers &known = names_[name];
-    for (char other : {'m', 't', 'o'}) {
-      if (space != 'm' && other != 'm' && other != space)
+    for (name_space other : {macro_space, tag_space, ordinary_space}) {
+      if (space != macro_space && other != macro_space && other != space)
         continue;
-      const name_source *giver = known.in[index_of(other)];
+      const name_source *giver = known.in[other];
       if (giver && !giver->same_as(source))
         return report(source, "gives the C name " + quoted(name) + ", which " +
                                   giver->what() + " gives too");
     }
-    const name_source *&mine = known.in[index_of(space)];
+    const name_source *&mine = known.in[space];
     if (!mine)
       mine = kept(source);
     return true;
@@ -122,10 +125,8 @@ public:
 private:
   // Per name space the first source that gave the name.
   struct givers {
-    const name_source *in[3] = {nullptr, nullptr, nullptr};
+    const name_source *in[name_space_count] = {};
   };
-
-  static int index_of(char space) { return space == 'm' ? 0 : space == 't' ? 1 : 2; }
 
   // A source gives many names in a row: it is copied once, when it changes.
   const name_source *kept(const name_source &source)
@@ -153,32 +154,35 @@ bool add_setting_names(name_table &table, const generator_settings &settings)
   const std::string &structure = settings.arg_struct_name;
   const name_source func = setting("--func-name", settings.func_name);
   const name_source arg_struct = setting("--arg-struct-name", structure);
-  bool ok = table.add(parser, 'o', func) && table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
-            table.add(to_upper(parser) + "_PACKAGE_NAME", 'm', func) &&
-            table.add(to_upper(parser) + "_VERSION", 'm', func) &&
-            table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);
+  bool ok = table.add(parser, ordinary_space, func) &&
+            table.add(to_upper(parser) + "_PACKAGE", macro_space, func) &&
+            table.add(to_upper(parser) + "_PACKAGE_NAME", macro_space, func) &&
+            table.add(to_upper(parser) + "_VERSION", macro_space, func) &&
+            table.add(parser + "_params", tag_space, func) &&
+            table.add(structure, tag_space, arg_struct);
   for (const char *suffix : parser_suffixes)
-    ok = ok && table.add(parser + suffix, 'o', func);
-  ok = ok && table.add("_" + parser + "_configfile", 'o', func);
+    ok = ok && table.add(parser + suffix, ordinary_space, func);
+  ok = ok && table.add("_" + parser + "_configfile", ordinary_space, func);
   for (const char *suffix : struct_suffixes)
-    ok = ok && table.add(structure + suffix, 'o', arg_struct);
-  return ok && table.add(canonize_names(to_upper(strip_path(settings.file_name))) + "_H", 'm',
-                         setting("--file-name", settings.file_name));
+    ok = ok && table.add(structure + suffix, ordinary_space, arg_struct);
+  return ok && table.add(canonize_names(to_upper(strip_path(settings.file_name))) + "_H",
+                         macro_space, setting("--file-name", settings.file_name));
 }
 
 bool add_option_names(name_table &table, const std::string &parser, argwright_option *opt)
 {
   const std::string var = str_or_empty(opt->var_name);
   const name_source source{std::string(), opt};
-  bool ok = !opt->multiple || table.add(var + "_list", 'o', source);
+  bool ok = !opt->multiple || table.add(var + "_list", ordinary_space, source);
   if (opt->accepted_values)
-    ok = ok && table.add(parser + "_" + var + "_values", 'o', source);
+    ok = ok && table.add(parser + "_" + var + "_values", ordinary_space, source);
   if (opt->arg_type == ARG_ENUM && opt->accepted_values) {
-    ok = ok && table.add("enum_" + var, 't', source) && table.add(var + "__NULL", 'o', source);
+    ok = ok && table.add("enum_" + var, tag_space, source) &&
+         table.add(var + "__NULL", ordinary_space, source);
     std::map<std::string, bool> seen;
     for (const std::string &value : opt->accepted_values->values)
       if (seen.emplace(value, true).second)
-        ok = ok && table.add(var + "_arg_" + canonize_enum(value), 'o', source);
+        ok = ok && table.add(var + "_arg_" + canonize_enum(value), ordinary_space, source);
   }
   return ok;
 }
