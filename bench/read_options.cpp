@@ -53,7 +53,7 @@ int main()
   yyin = input;
 
   auto start = std::chrono::steady_clock::now();
-  int result = yyparse();
+  int result = yyparse(generator_settings());
   auto stop = std::chrono::steady_clock::now();
 
   std::fclose(input);

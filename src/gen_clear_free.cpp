@@ -7,7 +7,6 @@
 #include "free_multiple_gen_class.h"
 #include "free_string_gen_class.h"
 #include "generator.h"
-#include "model_c_code.h"
 #include "names.h"
 #include "reset_group_gen_class.h"
 #include "template_writer.h"
@@ -57,15 +56,14 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned int
       // Defaults of multiple options are applied when their array is filled.
     } else if (opt->arg_type == ARG_STRING) {
       if (opt->has_default)
-        value = "argwright_strdup (\"" + c_literal_body(opt->default_value) + "\")";
+        value = "argwright_strdup (" + default_arg_value(opt) + ")";
     } else if (opt->arg_type == ARG_FLAG) {
       suffix = "flag";
       value = opt->flag_status ? "1" : "0";
     } else if (opt->arg_type == ARG_ENUM) {
-      value = opt->has_default ? from_value_to_enum(opt->var_name, opt->default_value)
-                               : std::string(opt->var_name) + "__NULL";
+      value = opt->has_default ? default_arg_value(opt) : std::string(opt->var_name) + "__NULL";
     } else if (opt->has_default) {
-      value = c_numeric_constant(opt->default_value, opt->arg_type);
+      value = default_arg_value(opt);
     } else {
       has_arg = false;
     }

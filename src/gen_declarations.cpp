@@ -53,6 +53,20 @@ void _generate_option_arg(std::ostream &stream, unsigned int indent, const argwr
 
 } // namespace
 
+std::string default_text_literal(const argwright_option *opt)
+{
+  return "\"" + c_literal_body(opt->default_value) + "\"";
+}
+
+std::string default_arg_value(const argwright_option *opt)
+{
+  if (opt->arg_type == ARG_STRING)
+    return default_text_literal(opt);
+  if (opt->arg_type == ARG_ENUM)
+    return from_value_to_enum(opt->var_name, opt->default_value);
+  return c_numeric_constant(opt->default_value, opt->arg_type);
+}
+
 std::string from_value_to_enum(const std::string &var_name, const std::string &value)
 {
   return var_name + "_arg_" + canonize_enum(value);
@@ -120,7 +134,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     given_field.set_group(opt->multiple && opt->group_name);
     given_field.generate_given_field(stream, 0);
   }
-  if (unamed_opts)
+  if (settings.unamed_opts)
     stream << "\n" << indent_str
            << "char **inputs ; /**< @brief unamed options (options without names) */\n"
            << indent_str << "unsigned inputs_num ; /**< @brief unamed options number */";

@@ -64,8 +64,8 @@ void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
 // leaves them to the program.
 bool CmdlineParserCreator::has_own_handler(const argwright_option *opt) const
 {
-  return (!no_help && !no_handle_help && is_help_option(opt)) ||
-         (!no_version && !no_handle_version && is_named(opt, "version"));
+  return (!settings.no_help && !settings.no_handle_help && is_help_option(opt)) ||
+         (!settings.no_version && !settings.no_handle_version && is_named(opt, "version"));
 }
 
 void CmdlineParserCreator::generate_own_handler(const argwright_option *opt,
@@ -73,12 +73,12 @@ void CmdlineParserCreator::generate_own_handler(const argwright_option *opt,
 {
   if (is_named(opt, "version")) {
     handle_version_gen_class handler;
-    handler.set_parser_name(parser_function_name);
+    handler.set_parser_name(settings.parser_name);
     handler.set_short_opt(opt->short_option == 'V');
     handler.generate_handle_version(stream, indent);
   } else {
     handle_help_gen_class handler;
-    handler.set_parser_name(parser_function_name);
+    handler.set_parser_name(settings.parser_name);
     handler.set_full_help(is_named(opt, "full-help"));
     handler.set_detailed_help(is_named(opt, "detailed-help"));
     handler.set_short_opt(opt->short_option == 'h');
@@ -96,9 +96,9 @@ void CmdlineParserCreator::set_option_branch(generic_option_gen_class &branch,
   branch.set_short_option(opt->short_option ? std::string(1, opt->short_option) : "-");
   branch.set_option_var_name(opt->var_name);
   branch.set_final_instructions("");
-  if (!no_help && is_help_option(opt))
+  if (!settings.no_help && is_help_option(opt))
     leave_help_to_program(branch, opt, free_and_return);
-  else if (!no_version && is_named(opt, "version"))
+  else if (!settings.no_version && is_named(opt, "version"))
     leave_version_to_program(branch, free_and_return);
   set_branch_argument(branch, opt);
 }
@@ -137,8 +137,7 @@ void CmdlineParserCreator::set_branch_argument(generic_option_gen_class &branch,
                                                const argwright_option *opt)
 {
   branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
-  branch.set_default_value(
-      opt->default_value ? "\"" + c_literal_body(opt->default_value) + "\"" : "0");
+  branch.set_default_value(opt->default_value ? default_text_literal(opt) : "0");
   branch.set_arg_type(arg_type_constants[opt->arg_type]);
   if (opt->group_name)
     branch.set_group_var_name(canonize_name(opt->group_name));
@@ -167,7 +166,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned int ind
   std::ostringstream lists;
   generate_list_free(lists, 0);
   const std::string free_and_return =
-      lists.str() + parser_function_name + "_free (&local_args_info);\nreturn 0;";
+      lists.str() + settings.parser_name + "_free (&local_args_info);\nreturn 0;";
 
   for (const argwright_option *opt : argwright_options) {
     if (opt->short_option == '?')

@@ -18,13 +18,6 @@ std::string argument_name(const argwright_option *opt)
   return name ? name : "";
 }
 
-std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent)
-{
-  std::string result;
-  wrap_cstr(result, from, second_indent, text);
-  return result;
-}
-
 // A heading when `name` differs from the last one seen (none counts as
 // different); remembers the name.
 bool opens_new(const char *name, std::optional<std::string> &last)
@@ -56,8 +49,8 @@ std::string default_annotation(const argwright_option *opt)
 
 namespace {
 
-// The description part of a help line as generate_help_desc_print writes it,
-// appended to line.
+// The description part of a help line, wrapped to start at `column`, appended
+// to line.  An empty default annotation means none.
 void append_help_desc_text(std::string &line, unsigned int column, const std::string &description,
                            const std::string &default_annotation,
                            const std::string &possible_values, const std::string &required_text)
@@ -88,27 +81,7 @@ void append_help_desc_text(std::string &line, unsigned int column, const std::st
   wrap_cstr(line, column, 2, text);
 }
 
-std::string help_desc_text(unsigned int column, const std::string &description,
-                           const std::string &default_annotation,
-                           const std::string &possible_values, const std::string &required_text)
-{
-  std::string text;
-  append_help_desc_text(text, column, description, default_annotation, possible_values,
-                        required_text);
-  return text;
-}
-
 } // namespace
-
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text)
-{
-  stream << help_desc_text(column, description, default_annotation, possible_values,
-                           required_text);
-}
 
 unsigned int CmdlineParserCreator::help_column_width()
 {
@@ -155,7 +128,7 @@ std::string CmdlineParserCreator::generate_help_option_line(const argwright_opti
   const std::string values = opt->accepted_values ? opt->accepted_values->toString(true) : "";
   static const std::string no_text;
   const std::string &required_text =
-      opt->required && !show_required.empty() ? show_required : no_text;
+      opt->required && !settings.show_required.empty() ? settings.show_required : no_text;
   append_help_desc_text(line, width, str_or_empty(opt->desc), default_annotation(opt), values,
                         required_text);
   return line;
@@ -173,7 +146,7 @@ std::list<std::string> CmdlineParserCreator::generate_help_option_list(bool incl
 const CmdlineParserCreator::help_list &
 CmdlineParserCreator::help_list_of(bool include_hidden, bool include_details)
 {
-  if (strict_hidden)
+  if (settings.strict_hidden)
     include_hidden = false;
   else if (include_details)
     include_hidden = true;

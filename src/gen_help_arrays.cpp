@@ -61,21 +61,6 @@ void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &str
 // smaller array never loses lines.  The source positions of each text are
 // looked up, not searched for, and passed over once: the walk stays linear.
 void CmdlineParserCreator::generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned int indent, const std::list<std::string> &source,
-    const std::list<std::string> &target, const std::string &target_name,
-    const std::string &source_name)
-{
-  auto entries_of = [](const std::list<std::string> &texts) {
-    help_entries entries;
-    for (const std::string &text : texts)
-      entries.push_back(&text);
-    return entries;
-  };
-  generate_help_option_print_from_lists(stream, indent, entries_of(source), entries_of(target),
-                                        target_name, source_name);
-}
-
-void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned int indent, const help_entries &source,
     const help_entries &target, const std::string &target_name,
     const std::string &source_name)

@@ -1,7 +1,6 @@
 // Options given several times: their temporary lists, the arrays filled from
 // them and the occurrences added to the caller's structure.
 #include "generator.h"
-#include "model_c_code.h"
 #include "multiple_fill_array_gen_class.h"
 #include "multiple_opt_list_gen_class.h"
 #include "template_writer.h"
@@ -16,17 +15,6 @@ bool has_value_list(const argwright_option *opt)
   return opt->multiple && opt->arg_type != ARG_NO;
 }
 
-// The C expression of a multiple option's default, "0" when it has none.
-std::string multiple_default(const argwright_option *opt)
-{
-  if (!opt->default_value)
-    return "0";
-  if (opt->arg_type == ARG_STRING)
-    return "\"" + c_literal_body(opt->default_value) + "\"";
-  if (opt->arg_type == ARG_ENUM)
-    return from_value_to_enum(opt->var_name, opt->default_value);
-  return c_numeric_constant(opt->default_value, opt->arg_type);
-}
 
 } // namespace
 
@@ -55,7 +43,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
     fill.set_option_var_name(opt->var_name);
     fill.set_arg_type(arg_type_constants[opt->arg_type]);
     fill.set_type(arg_types_names[opt->arg_type]);
-    fill.set_default_value(multiple_default(opt));
+    fill.set_default_value(opt->default_value ? default_arg_value(opt) : "0");
     fill.generate_multiple_fill_array(stream, indent);
     stream << "\n";
   }

@@ -6,12 +6,13 @@
 #include "model.h"
 #include "model_c_code.h"
 #include "names.h"
-#include "own_cmdline.h"
+#include "generator_settings.h"
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <string_view>
@@ -56,22 +57,27 @@ name_source setting(const char *option, const char *value)
   return {std::string(option) + " " + quoted(value ? value : ""), nullptr};
 }
 
-bool check_literal_setting(unsigned int given, const char *option, const char *value)
+name_source setting(const char *option, const std::string &value)
 {
-  if (!given || !value)
-    return true;
-  const std::string fault = c_literal_fault(value);
-  return fault.empty() || report_setting(setting(option, value).what() + ": " + fault);
+  return setting(option, value.c_str());
 }
 
-bool check_file_name()
+bool check_literal_setting(const char *option, const std::optional<std::string> &value)
 {
-  const name_source source = setting("--file-name", args_info.file_name_arg);
-  const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";
+  if (!value)
+    return true;
+  const std::string fault = c_literal_fault(value->c_str());
+  return fault.empty() || report_setting(setting(option, *value).what() + ": " + fault);
+}
+
+bool check_file_name(const generator_settings &settings)
+{
+  const name_source source = setting("--file-name", settings.file_name);
+  const std::string &file = settings.file_name;
   const std::string guard = canonize_names(to_upper(strip_path(file))) + "_H";
   if (!is_c_identifier(guard) || is_reserved_c_name(guard))
     return report(source, "gives the include guard " + quoted(guard) + ", which is no free C name");
-  const char *extension = args_info.header_extension_arg ? args_info.header_extension_arg : "";
+  const std::string &extension = settings.header_extension;
   const std::string header = file + "." + extension;
   const name_source header_source{source.what() + " with --header-extension " + quoted(extension)};
   for (unsigned char c : header)
@@ -84,14 +90,17 @@ bool check_file_name()
   return true;
 }
 
-// Every C name that the settings and the model give the generated code, in
-// three name spaces: macros clash with everything, tags with tags, the
-// others with each other.
+// The C name spaces that the checked names fall in: macros clash with
+// everything, tags with tags, the others (ordinary identifiers) with each
+// other.
+enum name_space { macro_space, tag_space, ordinary_space, name_space_count };
+
+// Every C name that the settings and the model give the generated code.
 class name_table {
 public:
   explicit name_table(std::size_t expected) { names_.reserve(expected); }
 
-  bool add(const std::string &name, char space, const name_source &source)
+  bool add(const std::string &name, name_space space, const name_source &source)
   {
     if (!is_c_identifier(name))
       return report(source, "gives no C identifier " + quoted(name));
@@ -99,15 +108,15 @@ public:
       return report(source, "gives the C name " + quoted(name) +
                                 ", which the generated code or C already uses");
     givers &known = names_[name];
-    for (char other : {'m', 't', 'o'}) {
-      if (space != 'm' && other != 'm' && other != space)
+    for (name_space other : {macro_space, tag_space, ordinary_space}) {
+      if (space != macro_space && other != macro_space && other != space)
         continue;
-      const name_source *giver = known.in[index_of(other)];
+      const name_source *giver = known.in[other];
       if (giver && !giver->same_as(source))
         return report(source, "gives the C name " + quoted(name) + ", which " +
                                   giver->what() + " gives too");
     }
-    const name_source *&mine = known.in[index_of(space)];
+    const name_source *&mine = known.in[space];
     if (!mine)
       mine = kept(source);
     return true;
@@ -116,10 +125,8 @@ public:
 private:
   // Per name space the first source that gave the name.
   struct givers {
-    const name_source *in[3] = {nullptr, nullptr, nullptr};
+    const name_source *in[name_space_count] = {};
   };
-
-  static int index_of(char space) { return space == 'm' ? 0 : space == 't' ? 1 : 2; }
 
   // A source gives many names in a row: it is copied once, when it changes.
   const name_source *kept(const name_source &source)
@@ -141,37 +148,41 @@ const char *const parser_suffixes[] = {
 const char *const struct_suffixes[] = {"_purpose", "_usage", "_versiontext", "_description",
                                        "_help", "_full_help", "_detailed_help"};
 
-bool add_setting_names(name_table &table, const std::string &parser, const std::string &structure)
+bool add_setting_names(name_table &table, const generator_settings &settings)
 {
-  const name_source func = setting("--func-name", args_info.func_name_arg);
-  const name_source arg_struct = setting("--arg-struct-name", args_info.arg_struct_name_arg);
-  bool ok = table.add(parser, 'o', func) && table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
-            table.add(to_upper(parser) + "_PACKAGE_NAME", 'm', func) &&
-            table.add(to_upper(parser) + "_VERSION", 'm', func) &&
-            table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);
+  const std::string &parser = settings.parser_name;
+  const std::string &structure = settings.arg_struct_name;
+  const name_source func = setting("--func-name", settings.func_name);
+  const name_source arg_struct = setting("--arg-struct-name", structure);
+  bool ok = table.add(parser, ordinary_space, func) &&
+            table.add(to_upper(parser) + "_PACKAGE", macro_space, func) &&
+            table.add(to_upper(parser) + "_PACKAGE_NAME", macro_space, func) &&
+            table.add(to_upper(parser) + "_VERSION", macro_space, func) &&
+            table.add(parser + "_params", tag_space, func) &&
+            table.add(structure, tag_space, arg_struct);
   for (const char *suffix : parser_suffixes)
-    ok = ok && table.add(parser + suffix, 'o', func);
-  ok = ok && table.add("_" + parser + "_configfile", 'o', func);
+    ok = ok && table.add(parser + suffix, ordinary_space, func);
+  ok = ok && table.add("_" + parser + "_configfile", ordinary_space, func);
   for (const char *suffix : struct_suffixes)
-    ok = ok && table.add(structure + suffix, 'o', arg_struct);
-  const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";
-  return ok && table.add(canonize_names(to_upper(strip_path(file))) + "_H", 'm',
-                         setting("--file-name", args_info.file_name_arg));
+    ok = ok && table.add(structure + suffix, ordinary_space, arg_struct);
+  return ok && table.add(canonize_names(to_upper(strip_path(settings.file_name))) + "_H",
+                         macro_space, setting("--file-name", settings.file_name));
 }
 
 bool add_option_names(name_table &table, const std::string &parser, argwright_option *opt)
 {
   const std::string var = str_or_empty(opt->var_name);
   const name_source source{std::string(), opt};
-  bool ok = !opt->multiple || table.add(var + "_list", 'o', source);
+  bool ok = !opt->multiple || table.add(var + "_list", ordinary_space, source);
   if (opt->accepted_values)
-    ok = ok && table.add(parser + "_" + var + "_values", 'o', source);
+    ok = ok && table.add(parser + "_" + var + "_values", ordinary_space, source);
   if (opt->arg_type == ARG_ENUM && opt->accepted_values) {
-    ok = ok && table.add("enum_" + var, 't', source) && table.add(var + "__NULL", 'o', source);
+    ok = ok && table.add("enum_" + var, tag_space, source) &&
+         table.add(var + "__NULL", ordinary_space, source);
     std::map<std::string, bool> seen;
     for (const std::string &value : opt->accepted_values->values)
       if (seen.emplace(value, true).second)
-        ok = ok && table.add(var + "_arg_" + canonize_enum(value), 'o', source);
+        ok = ok && table.add(var + "_arg_" + canonize_enum(value), ordinary_space, source);
   }
   return ok;
 }
@@ -197,11 +208,11 @@ bool check_var_names_unique()
 
 // An option named like an automatic help option is handled as one, and
 // prints a help text that is written only when it has something to show.
-bool check_help_options()
+bool check_help_options(const generator_settings &settings)
 {
-  if (args_info.no_help_given || args_info.no_handle_help_given)
+  if (settings.no_help || settings.no_handle_help)
     return true;
-  const bool strict = args_info.strict_hidden_given != 0;
+  const bool strict = settings.strict_hidden;
   for (argwright_option *opt : argwright_options) {
     if (!opt->line_number)
       continue;
@@ -222,26 +233,20 @@ bool check_help_options()
 
 } // namespace
 
-bool check_generator_names()
+bool check_generator_names(const generator_settings &settings)
 {
-  if (!check_file_name() ||
-      !check_literal_setting(args_info.unamed_opts_given, "--unamed-opts", args_info.unamed_opts_arg) ||
-      !check_literal_setting(args_info.show_required_given, "--show-required",
-                             args_info.show_required_arg) ||
-      !check_literal_setting(args_info.set_package_given, "--set-package",
-                             args_info.set_package_arg) ||
-      !check_literal_setting(args_info.set_version_given, "--set-version",
-                             args_info.set_version_arg))
+  if (!check_file_name(settings) || !check_literal_setting("--unamed-opts", settings.unamed_opts) ||
+      !check_literal_setting("--show-required", settings.show_required) ||
+      !check_literal_setting("--set-package", settings.set_package) ||
+      !check_literal_setting("--set-version", settings.set_version))
     return false;
-  const std::string parser = canonize_names(args_info.func_name_arg ? args_info.func_name_arg : "");
-  const std::string structure = args_info.arg_struct_name_arg ? args_info.arg_struct_name_arg : "";
   // About two names per option, and some fifty of the settings.
   name_table table(2 * argwright_options.size() + 64);
-  if (!add_setting_names(table, parser, structure) || !check_var_names_unique() ||
-      !check_help_options())
+  if (!add_setting_names(table, settings) || !check_var_names_unique() ||
+      !check_help_options(settings))
     return false;
   for (argwright_option *opt : argwright_options)
-    if (!add_option_names(table, parser, opt))
+    if (!add_option_names(table, settings.parser_name, opt))
       return false;
   return true;
 }

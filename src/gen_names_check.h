@@ -3,8 +3,10 @@
 #ifndef ARGWRIGHT_GEN_NAMES_CHECK_H
 #define ARGWRIGHT_GEN_NAMES_CHECK_H
 
+struct generator_settings;
+
 // Reports the first fault (with the option's file and line, or naming the
 // setting) and returns false.
-bool check_generator_names();
+bool check_generator_names(const generator_settings &settings);
 
 #endif

@@ -20,14 +20,6 @@ void write_usage_items(const Options &options, Select select, std::ostream &stre
       generate_option_usage_string(opt, stream);
 }
 
-std::string wrapped(const char *text, unsigned int from, unsigned int second_indent)
-{
-  std::string result;
-  if (text)
-    wrap_cstr(result, from, second_indent, text);
-  return result;
-}
-
 } // namespace
 
 void generate_option_usage_string(const argwright_option *opt, std::ostream &stream)
@@ -55,23 +47,23 @@ void generate_option_usage_string(const argwright_option *opt, std::ostream &str
 std::string CmdlineParserCreator::generate_usage_string(bool)
 {
   if (argwright_usage)
-    return wrapped(argwright_usage, 0, 0);
+    return wrapped(str_or_empty(argwright_usage), 0, 0);
 
   std::ostringstream text;
   if (argwright_package)
     text << argwright_package;
-  if (long_help)
+  if (settings.long_help)
     write_usage_items(argwright_options, [](const argwright_option *opt) {
       return !opt->hidden && !opt->mode_name;
     }, text);
   else
     text << " [OPTIONS]...";
-  if (unamed_opts)
-    text << " [" << *unamed_opts << "]...";
+  if (settings.unamed_opts)
+    text << " [" << *settings.unamed_opts << "]...";
 
   std::string result;
   wrap_cstr(result, 7, 2, text.str());
-  if (long_help && has_modes)
+  if (settings.long_help && has_modes)
     result += mode_usage_lines();
   return result;
 }
@@ -106,14 +98,14 @@ std::string CmdlineParserCreator::generate_getopt_string()
   return result;
 }
 
-std::string CmdlineParserCreator::generate_purpose() { return wrapped(argwright_purpose, 0, 0); }
+std::string CmdlineParserCreator::generate_purpose() { return wrapped(str_or_empty(argwright_purpose), 0, 0); }
 
 std::string CmdlineParserCreator::generate_description()
 {
-  return wrapped(argwright_description, 0, 0);
+  return wrapped(str_or_empty(argwright_description), 0, 0);
 }
 
 std::string CmdlineParserCreator::generate_versiontext()
 {
-  return wrapped(argwright_versiontext, 0, 0);
+  return wrapped(str_or_empty(argwright_versiontext), 0, 0);
 }

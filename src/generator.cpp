@@ -48,6 +48,24 @@ int write_output_file(staged_file &file, Generate generate)
   return file.close() ? 0 : 1;
 }
 
+// The fields that both templates hold, with the same values in both.
+template <class Template>
+void set_shared_fields(Template &part, const generator_settings &settings, bool has_hidden,
+                       bool has_details)
+{
+  const std::string macro_stem = to_upper(settings.parser_name);
+  part.set_header_file_ext(settings.header_extension);
+  part.set_package_var_name(macro_stem + "_PACKAGE");
+  part.set_version_var_name(macro_stem + "_VERSION");
+  part.set_args_info(settings.arg_struct_name);
+  part.set_generate_string_parser(settings.string_parser);
+  if (settings.gen_version)
+    part.set_generator_version("version " ARGWRIGHT_RELEASE);
+  part.set_parser_name(settings.parser_name);
+  part.set_has_hidden(has_hidden);
+  part.set_has_details(has_details);
+}
+
 } // namespace
 
 void generator_bug(int place)
@@ -56,78 +74,42 @@ void generator_bug(int place)
   std::abort();
 }
 
-CmdlineParserCreator::CmdlineParserCreator(
-    const char *func_name, const char *arg_struct_name, const char *unamed_opts,
-    const char *file_name, const char *header_extension, const char *c_extension,
-    bool long_help, bool no_handle_help, bool no_help, bool no_handle_version,
-    bool no_version, bool no_handle_error, bool strict_hidden, bool conf_parser,
-    bool string_parser, bool gen_version, bool include_getopt, bool /*no_options*/,
-    const std::string &command_line_text, const std::string &output_dir,
-    const std::string &header_output_dir, const std::string &src_output_dir,
-    const std::string &show_required)
-    : parser_function_name(canonize_names(str_or_empty(func_name))),
-      file_name(str_or_empty(file_name)),
-      arg_struct_name(str_or_empty(arg_struct_name)),
-      header_file_path(create_filename(this->file_name, str_or_empty(header_extension))),
-      c_file_path(create_filename(this->file_name, str_or_empty(c_extension))),
-      output_dir(output_dir),
-      header_output_dir(header_output_dir),
-      src_output_dir(src_output_dir),
-      command_line_text(command_line_text),
-      show_required(show_required),
-      long_help(long_help),
-      no_handle_help(no_handle_help),
-      no_help(no_help),
-      no_handle_version(no_handle_version),
-      no_version(no_version),
-      no_handle_error(no_handle_error),
-      strict_hidden(strict_hidden),
-      gen_conf_parser(conf_parser),
-      gen_string_parser(string_parser),
-      gen_version(gen_version),
-      gen_strdup(false)
+CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings)
+    : settings(settings),
+      header_file_path(create_filename(settings.file_name, settings.header_extension)),
+      c_file_path(create_filename(settings.file_name, settings.c_extension)),
+      gen_strdup(settings.unamed_opts || settings.conf_parser || settings.string_parser ||
+                 !argwright_options.empty())
 {
-  if (unamed_opts)
-    this->unamed_opts = unamed_opts;
-  gen_strdup = this->unamed_opts || gen_conf_parser || gen_string_parser ||
-               !argwright_options.empty();
-
-  const std::string header_ext = str_or_empty(header_extension);
-  header_gen_class::set_header_file_ext(header_ext);
-  c_source_gen_class::set_header_file_ext(header_ext);
-  set_source_fields(include_getopt);
+  const bool has_hidden = !settings.strict_hidden && has_hidden_options();
+  const bool has_details = has_options_with_details(settings.strict_hidden);
+  set_shared_fields(static_cast<header_gen_class &>(*this), settings, has_hidden, has_details);
+  set_shared_fields(static_cast<c_source_gen_class &>(*this), settings, has_hidden, has_details);
+  set_source_fields();
   set_header_fields();
   set_has_arg_types();
 }
 
 CmdlineParserCreator::~CmdlineParserCreator() = default;
 
-void CmdlineParserCreator::set_source_fields(bool include_getopt)
+void CmdlineParserCreator::set_source_fields()
 {
-  const std::string macro_stem = to_upper(parser_function_name);
-  c_source_gen_class::set_package_var_name(macro_stem + "_PACKAGE");
-  c_source_gen_class::set_version_var_name(macro_stem + "_VERSION");
-  c_source_gen_class::set_args_info(arg_struct_name);
   // Decided by the branches, not by the description: an unused static
   // update_arg would break warning-free builds.
   set_no_options(!branches_call_update_arg());
-  c_source_gen_class::set_generate_string_parser(gen_string_parser);
-  set_command_line(c_comment_text(command_line_text));
-  if (gen_version)
-    c_source_gen_class::set_generator_version("version " ARGWRIGHT_RELEASE);
-  c_source_gen_class::set_parser_name(parser_function_name);
-  set_source_name(file_name);
+  set_command_line(c_comment_text(settings.command_line_text));
+  set_source_name(settings.file_name);
 
   exit_failure_gen_class exit_failure;
-  exit_failure.set_parser_name(c_source_gen_class::parser_name);
-  exit_failure.set_handle_error(!no_handle_error);
+  exit_failure.set_parser_name(settings.parser_name);
+  exit_failure.set_handle_error(!settings.no_handle_error);
   std::ostringstream exit_text;
   exit_failure.generate_exit_failure(exit_text, 0);
   set_final_exit(exit_text.str());
 
-  set_conf_parser(gen_conf_parser);
-  set_cmd_list(gen_conf_parser || gen_string_parser);
-  set_include_getopt(include_getopt);
+  set_conf_parser(settings.conf_parser);
+  set_cmd_list(settings.conf_parser || settings.string_parser);
+  set_include_getopt(settings.include_getopt);
   set_do_generate_strdup(gen_strdup);
   set_check_possible_values(has_values());
   set_multiple_token_functions(has_multiple_options_with_type());
@@ -137,34 +119,22 @@ void CmdlineParserCreator::set_source_fields(bool include_getopt)
   set_multiple_options_all_string(has_multiple_options_all_string());
   set_has_typed_options(has_options_with_type());
   set_has_modes(has_options_with_mode());
-  set_handle_unamed(unamed_opts.has_value());
+  set_handle_unamed(settings.unamed_opts.has_value());
   set_check_required_options(has_required() || has_dependencies() || has_multiple_options());
   set_purpose(c_literal_body(generate_purpose()));
   set_description(c_literal_body(generate_description()));
   set_versiontext(c_literal_body(generate_versiontext()));
   set_no_package(argwright_package == nullptr);
-  c_source_gen_class::set_has_hidden(!strict_hidden && has_hidden_options());
-  c_source_gen_class::set_has_details(has_options_with_details(strict_hidden));
 }
 
 void CmdlineParserCreator::set_header_fields()
 {
-  const std::string base_name = strip_path(file_name);
-  const std::string macro_stem = to_upper(parser_function_name);
+  const std::string base_name = strip_path(settings.file_name);
   set_header_file_name(base_name);
-  if (gen_version)
-    header_gen_class::set_generator_version("version " ARGWRIGHT_RELEASE);
   set_ifndefname(canonize_names(to_upper(base_name)));
-  header_gen_class::set_parser_name(parser_function_name);
-  header_gen_class::set_package_var_name(macro_stem + "_PACKAGE");
-  header_gen_class::set_version_var_name(macro_stem + "_VERSION");
-  header_gen_class::set_args_info(arg_struct_name);
   set_package_var_val(quoted_or(argwright_package, "PACKAGE"));
   set_version_var_val(quoted_or(argwright_version, "VERSION"));
-  set_generate_config_parser(gen_conf_parser);
-  header_gen_class::set_generate_string_parser(gen_string_parser);
-  header_gen_class::set_has_hidden(c_source_gen_class::has_hidden);
-  header_gen_class::set_has_details(c_source_gen_class::has_details);
+  set_generate_config_parser(settings.conf_parser);
 }
 
 void CmdlineParserCreator::set_has_arg_types()
@@ -198,8 +168,8 @@ void CmdlineParserCreator::set_has_arg_types()
 // leaves the files of an earlier run as they were.
 int CmdlineParserCreator::generate()
 {
-  staged_file header(output_path(header_output_dir, output_dir, header_file_path));
-  staged_file source(output_path(src_output_dir, output_dir, c_file_path));
+  staged_file header(output_path(settings.header_output_dir, settings.output_dir, header_file_path));
+  staged_file source(output_path(settings.src_output_dir, settings.output_dir, c_file_path));
   if (generate_header_file(header) != 0 || generate_source(source) != 0)
     return 1;
   return header.commit() && source.commit() ? 0 : 1;

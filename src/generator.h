@@ -4,13 +4,13 @@
 #define ARGWRIGHT_GENERATOR_H
 
 #include "c_source_gen_class.h"
+#include "generator_settings.h"
 #include "header_gen_class.h"
 #include "model.h"
 
 #include <deque>
 #include <list>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,31 +34,20 @@ extern const char *const arg_types_names[11];
 // The enumeration constant of an accepted value of the option var_name.
 std::string from_value_to_enum(const std::string &var_name, const std::string &value);
 
+// An option's default as C: the text between quotes (what the update
+// function parses), and the value its _arg field holds (the literal for a
+// string, the enumeration constant, or the numeric constant).  Only for an
+// option with a default.
+std::string default_text_literal(const argwright_option *opt);
+std::string default_arg_value(const argwright_option *opt);
+
 // The usage item of one option (a leading blank, brackets when optional).
 void generate_option_usage_string(const argwright_option *opt, std::ostream &stream);
 
-// The description part of a help line, wrapped to start at `column`.  An empty
-// default annotation means none.
-void generate_help_desc_print(std::ostream &stream, unsigned int column,
-                              const std::string &description,
-                              const std::string &default_annotation,
-                              const std::string &possible_values,
-                              const std::string &required_text);
-
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
 public:
-  // Null texts are taken as empty, except unamed_opts, where null means that
-  // non-option arguments are not kept.
-  CmdlineParserCreator(const char *func_name, const char *arg_struct_name,
-                       const char *unamed_opts, const char *file_name,
-                       const char *header_extension, const char *c_extension,
-                       bool long_help, bool no_handle_help, bool no_help,
-                       bool no_handle_version, bool no_version, bool no_handle_error,
-                       bool strict_hidden, bool conf_parser, bool string_parser,
-                       bool gen_version, bool include_getopt, bool no_options,
-                       const std::string &command_line_text, const std::string &output_dir,
-                       const std::string &header_output_dir,
-                       const std::string &src_output_dir, const std::string &show_required);
+  // Reads the complete model (the model's globals) as well as the settings.
+  explicit CmdlineParserCreator(const generator_settings &settings);
   ~CmdlineParserCreator() override;
 
   // Writes the header file, then the source file; 0 on success, 1 after an
@@ -129,14 +118,9 @@ public:
   void generate_check_modes(std::ostream &stream, unsigned int indent) override;
 
   // Writes the rows that fill the target help array by copying entries of the
-  // source array, and sets help_string_num to the target array's size.
-  void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
-                                             const std::list<std::string> &source,
-                                             const std::list<std::string> &target,
-                                             const std::string &target_name,
-                                             const std::string &source_name);
-  // The same over entries kept elsewhere; the help lists hold their texts
-  // once and each list only points at them.
+  // source array, and sets help_string_num to the target array's size.  The
+  // entries are kept elsewhere: the help lists hold their texts once and each
+  // list only points at them.
   typedef std::vector<const std::string *> help_entries;
   void generate_help_option_print_from_lists(std::ostream &stream, unsigned int indent,
                                              const help_entries &source,
@@ -190,27 +174,9 @@ protected:
   using c_source_gen_class::parser_name;
   using c_source_gen_class::version_var_name;
 
-  std::string parser_function_name;
-  std::string file_name;
-  std::string arg_struct_name;
+  const generator_settings settings;
   std::string header_file_path;
   std::string c_file_path;
-  std::string output_dir;
-  std::string header_output_dir;
-  std::string src_output_dir;
-  std::string command_line_text;
-  std::optional<std::string> unamed_opts;
-  std::string show_required;
-  bool long_help;
-  bool no_handle_help;
-  bool no_help;
-  bool no_handle_version;
-  bool no_version;
-  bool no_handle_error;
-  bool strict_hidden;
-  bool gen_conf_parser;
-  bool gen_string_parser;
-  bool gen_version;
   bool gen_strdup;
 
 private:
@@ -218,7 +184,7 @@ private:
   int generate_source(staged_file &file);
   void set_has_arg_types();
   void set_header_fields();
-  void set_source_fields(bool include_getopt);
+  void set_source_fields();
   bool branches_call_update_arg() const;
 
   // One help list, and per option in list order the index of its own line

@@ -4,6 +4,7 @@
 #include "copyright_gen_class.h"
 #include "gen_names_check.h"
 #include "generator.h"
+#include "generator_settings.h"
 #include "model.h"
 #include "driver_output.h"
 #include "own_cmdline.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <getopt.h>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -83,17 +85,17 @@ bool add_automatic_option(const char *long_name, char short_name, const char *de
 
 // version, full-help, detailed-help, help: each goes to the front, so the list
 // then begins help, detailed-help, full-help, version.
-bool add_automatic_options()
+bool add_automatic_options(const generator_settings &settings)
 {
   bool ok = true;
   int clash = argwright_has_option("version", 'V');
-  if (clash != CHECK_LONG_REDEFINED && !args_info.no_version_given)
+  if (clash != CHECK_LONG_REDEFINED && !settings.no_version)
     ok = add_automatic_option("version", clash == CHECK_OK ? 'V' : '-', "Print version and exit");
-  bool help_wanted = !args_info.no_help_given;
-  if (ok && help_wanted && !args_info.strict_hidden_given && has_hidden_options() &&
+  bool help_wanted = !settings.no_help;
+  if (ok && help_wanted && !settings.strict_hidden && has_hidden_options() &&
       argwright_has_option("full-help", 0) == CHECK_OK)
     ok = add_automatic_option("full-help", '-', "Print help, including hidden options, and exit");
-  if (ok && help_wanted && has_options_with_details(args_info.strict_hidden_given != 0) &&
+  if (ok && help_wanted && has_options_with_details(settings.strict_hidden) &&
       argwright_has_option("detailed-help", 0) == CHECK_OK)
     ok = add_automatic_option("detailed-help", '-',
                               "Print help, including all details and hidden options, and exit");
@@ -118,15 +120,15 @@ void attach_pending_text()
   argwright_set_text(nullptr);
 }
 
-void apply_overrides()
+void apply_overrides(const generator_settings &settings)
 {
-  if (args_info.set_package_given) {
+  if (settings.set_package) {
     free(argwright_package);
-    argwright_package = args_info.set_package_arg ? strdup(args_info.set_package_arg) : nullptr;
+    argwright_package = strdup(settings.set_package->c_str());
   }
-  if (args_info.set_version_given) {
+  if (settings.set_version) {
     free(argwright_version);
-    argwright_version = args_info.set_version_arg ? strdup(args_info.set_version_arg) : nullptr;
+    argwright_version = strdup(settings.set_version->c_str());
   }
 }
 
@@ -142,6 +144,45 @@ std::string join_arguments(int argc, char **argv)
 std::string given_text(unsigned int given, const char *value)
 {
   return given && value ? value : "";
+}
+
+std::optional<std::string> given_value(unsigned int given, const char *value)
+{
+  if (given && value)
+    return std::string(value);
+  return std::nullopt;
+}
+
+// The one place that turns the tool's own command line into settings.
+generator_settings settings_from(const argwright_args_info &own,
+                                 const std::string &command_line_text)
+{
+  generator_settings settings;
+  settings.set_func_name(str_or_empty(own.func_name_arg));
+  settings.arg_struct_name = str_or_empty(own.arg_struct_name_arg);
+  settings.file_name = str_or_empty(own.file_name_arg);
+  settings.header_extension = str_or_empty(own.header_extension_arg);
+  settings.c_extension = str_or_empty(own.c_extension_arg);
+  settings.unamed_opts = given_value(own.unamed_opts_given, own.unamed_opts_arg);
+  settings.show_required = given_text(own.show_required_given, own.show_required_arg);
+  settings.set_package = given_value(own.set_package_given, own.set_package_arg);
+  settings.set_version = given_value(own.set_version_given, own.set_version_arg);
+  settings.command_line_text = command_line_text;
+  settings.output_dir = given_text(own.output_dir_given, own.output_dir_arg);
+  settings.header_output_dir = given_text(own.header_output_dir_given, own.header_output_dir_arg);
+  settings.src_output_dir = given_text(own.src_output_dir_given, own.src_output_dir_arg);
+  settings.long_help = own.long_help_given != 0;
+  settings.no_handle_help = own.no_handle_help_given != 0;
+  settings.no_help = own.no_help_given != 0;
+  settings.no_handle_version = own.no_handle_version_given != 0;
+  settings.no_version = own.no_version_given != 0;
+  settings.no_handle_error = own.no_handle_error_given != 0;
+  settings.strict_hidden = own.strict_hidden_given != 0;
+  settings.conf_parser = own.conf_parser_given != 0;
+  settings.string_parser = own.string_parser_given != 0;
+  settings.gen_version = own.gen_version_flag != 0;
+  settings.include_getopt = own.include_getopt_given != 0;
+  return settings;
 }
 
 bool any_show_option()
@@ -216,17 +257,19 @@ int run(int argc, char **argv)
   report_ignored_words(argc, argv);
   if (!open_input())
     return 1;
-  if (yyparse() != 0) {
+  if (yyparse(settings_from(args_info, invocation)) != 0) {
     argwright_free();
     return 1;
   }
-  const bool no_options = argwright_options.empty();
 
   if (current_args &&
       cmdline_parser_string2(current_args, &args_info, "argwright", 1, 0, 0) != 0) {
     fprintf(stderr, "Error in the args specification of the input_file.\n");
     return 1;
   }
+  // From here on the description's args count as given.
+  const generator_settings settings =
+      settings_from(args_info, invocation + (current_args ? current_args : ""));
 
   default_to_optional = args_info.default_optional_given != 0;
   set_default_required_properties();
@@ -237,41 +280,22 @@ int run(int argc, char **argv)
 
   free(current_section);
   current_section = nullptr;
-  if (!add_automatic_options()) {
+  if (!add_automatic_options(settings)) {
     fprintf(stderr, "argwright: not enough memory\n");
     argwright_free();
     return 1;
   }
   attach_pending_text();
   canonize_vars();
-  apply_overrides();
-  if (!check_generator_names()) {
+  apply_overrides(settings);
+  if (!check_generator_names(settings)) {
     argwright_free();
     return 1;
   }
 
-  const std::string command_line_text = invocation + (current_args ? current_args : "");
-  const std::string output_dir = given_text(args_info.output_dir_given, args_info.output_dir_arg);
-  const std::string header_output_dir =
-      given_text(args_info.header_output_dir_given, args_info.header_output_dir_arg);
-  const std::string src_output_dir =
-      given_text(args_info.src_output_dir_given, args_info.src_output_dir_arg);
-  const char *unamed_opts = args_info.unamed_opts_given ? args_info.unamed_opts_arg : nullptr;
-  const std::string show_required =
-      given_text(args_info.show_required_given, args_info.show_required_arg);
-
   int status;
   {
-    CmdlineParserCreator generator(
-        args_info.func_name_arg, args_info.arg_struct_name_arg, unamed_opts,
-        args_info.file_name_arg, args_info.header_extension_arg, args_info.c_extension_arg,
-        args_info.long_help_given != 0, args_info.no_handle_help_given != 0,
-        args_info.no_help_given != 0, args_info.no_handle_version_given != 0,
-        args_info.no_version_given != 0, args_info.no_handle_error_given != 0,
-        args_info.strict_hidden_given != 0, args_info.conf_parser_given != 0,
-        args_info.string_parser_given != 0, args_info.gen_version_flag != 0,
-        args_info.include_getopt_given != 0, no_options, command_line_text, output_dir,
-        header_output_dir, src_output_dir, show_required);
+    CmdlineParserCreator generator(settings);
     status = show_or_generate(generator);
   }
   argwright_free();

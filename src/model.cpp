@@ -79,14 +79,6 @@ void argwright_option_list::add_record(first_record &names, position at,
   }
 }
 
-void argwright_option_list::drop_record(std::unordered_map<std::string, first_record> &index,
-                                        const std::string &name)
-{
-  auto names = index.find(name);
-  if (--names->second.count == 0)
-    index.erase(names);
-}
-
 void argwright_option_list::index(const argwright_option *opt, position at)
 {
   if (opt->long_option) {
@@ -107,18 +99,6 @@ void argwright_option_list::push_front(argwright_option *opt)
 {
   index(opt, next_front_--);
   options_.push_front(opt);
-}
-
-void argwright_option_list::pop_back()
-{
-  const argwright_option *opt = options_.back();
-  if (opt->long_option) {
-    drop_record(by_long_name_, opt->long_option);
-    drop_record(by_var_name_, var_name_of(opt->long_option));
-  }
-  if (opt->short_option)
-    --by_short_option_[static_cast<unsigned char>(opt->short_option)].count;
-  options_.pop_back();
 }
 
 void argwright_option_list::clear()

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+struct generator_settings;
+
 enum argwright_arg_type {
   ARG_NO = 0,
   ARG_FLAG,
@@ -126,7 +128,6 @@ public:
 
   void push_back(argwright_option *opt);
   void push_front(argwright_option *opt);
-  void pop_back();
   // Empties the list and releases the index's storage.
   void clear();
   // Hands out the records and empties the list.
@@ -144,9 +145,7 @@ public:
 private:
   // Positions grow towards the back and shrink towards the front.  Per name
   // the index keeps the smallest position, which is its first record in list
-  // order, and the number of records: the back, the only end records leave
-  // by, holds the largest position, so the smallest changes only when the
-  // last record of the name goes.
+  // order, and the number of records.  Records leave only all at once.
   typedef long long position;
   struct first_record {
     position at = 0;
@@ -155,8 +154,6 @@ private:
   };
 
   static void add_record(first_record &names, position at, const argwright_option *opt);
-  static void drop_record(std::unordered_map<std::string, first_record> &index,
-                          const std::string &name);
   void index(const argwright_option *opt, position at);
 
   // A deque, not a list: the generator walks the records some forty times,
@@ -260,7 +257,9 @@ void argwright_set_args(const char *args);
 int argwright_has_option(const char *long_name, char short_name);
 int argwright_has_option(argwright_option *opt);
 int argwright_add_option(argwright_option *opt);
-int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption);
+// The settings tell whether --no-help or --no-version is in force.
+int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption,
+                           const generator_settings &settings);
 int argwright_create_option(argwright_option *&opt, const char *long_name, char short_name,
                             const char *desc, int arg_type, int flag_status, int required,
                             const char *default_value, const char *group_value,

@@ -78,15 +78,6 @@ std::string same_c_name(const std::string &kind, const std::string &name,
          " " + quoted(other);
 }
 
-// Whether text can follow the start of a C identifier.
-bool is_identifier_rest(const std::string &text)
-{
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
-      return false;
-  return true;
-}
-
 // Each constant is "<var_name>_arg_" and what its value gives. The prefix is
 // a C identifier already (checked before), so only the values' parts are
 // checked and compared; the result and message are those of a walk in value

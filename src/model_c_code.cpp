@@ -216,12 +216,6 @@ void append_octal(std::string &out, unsigned char byte)
   out += static_cast<char>('0' + (byte & 7));
 }
 
-bool is_integer_type(int arg_type)
-{
-  return arg_type == ARG_INT || arg_type == ARG_SHORT || arg_type == ARG_LONG ||
-         arg_type == ARG_LONGLONG;
-}
-
 bool integer_fits(long long value, int arg_type)
 {
   switch (arg_type) {
@@ -319,14 +313,17 @@ constexpr identifier_chars identifier_table;
 
 } // namespace
 
-bool is_c_identifier(const std::string &name)
+bool is_identifier_rest(const std::string &text)
 {
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-    return false;
-  for (char c : name)
+  for (char c : text)
     if (!identifier_table.in[static_cast<unsigned char>(c)])
       return false;
   return true;
+}
+
+bool is_c_identifier(const std::string &name)
+{
+  return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && is_identifier_rest(name);
 }
 
 bool is_reserved_c_name(const std::string &name)
@@ -422,6 +419,12 @@ std::string c_comment_text(const std::string &text)
     out += c;
   }
   return out;
+}
+
+bool is_integer_type(int arg_type)
+{
+  return arg_type == ARG_INT || arg_type == ARG_SHORT || arg_type == ARG_LONG ||
+         arg_type == ARG_LONGLONG;
 }
 
 bool numeric_value_fits(const char *value, int arg_type)

@@ -6,6 +6,8 @@
 #include <string>
 
 bool is_c_identifier(const std::string &name);
+// Whether text can follow the first character of a C identifier.
+bool is_identifier_rest(const std::string &text);
 // Keywords of C and C++, names declared by the headers that the generated
 // files include, and names that the fixed text of the generated code uses.
 bool is_reserved_c_name(const std::string &name);
@@ -21,6 +23,8 @@ std::string c_literal_body(const std::string &text);
 // text made safe inside a C block comment: no "*/", "/*" or "??" remains.
 std::string c_comment_text(const std::string &text);
 
+// ARG_INT, ARG_SHORT, ARG_LONG or ARG_LONGLONG.
+bool is_integer_type(int arg_type);
 // Whether value converts completely for the numeric type (ARG_INT ...
 // ARG_LONGLONG) and lies within the type's range as a finite number.
 bool numeric_value_fits(const char *value, int arg_type);

@@ -3,7 +3,7 @@
 #include "model.h"
 #include "model_c_code.h"
 
-#include "own_cmdline.h"
+#include "generator_settings.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,20 +26,14 @@ char *copy_or_null(const char *text)
   return text ? strdup(text) : nullptr;
 }
 
-bool no_help_in_force()
+bool no_help_in_force(const generator_settings &settings)
 {
-  return args_info.no_help_given || string_contains(current_args, "--no-help");
+  return settings.no_help || string_contains(current_args, "--no-help");
 }
 
-bool no_version_in_force()
+bool no_version_in_force(const generator_settings &settings)
 {
-  return args_info.no_version_given || string_contains(current_args, "--no-version");
-}
-
-bool is_integer_type(int arg_type)
-{
-  return arg_type == ARG_INT || arg_type == ARG_SHORT || arg_type == ARG_LONG ||
-         arg_type == ARG_LONGLONG;
+  return settings.no_version || string_contains(current_args, "--no-version");
 }
 
 bool is_floating_type(int arg_type)
@@ -266,13 +260,14 @@ int argwright_add_option(argwright_option *opt)
   return result;
 }
 
-int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption)
+int argwright_check_option(argwright_option *opt, bool groupoption, bool modeoption,
+                           const generator_settings &settings)
 {
   if (!opt->long_option || !*opt->long_option || !opt->desc)
     return CHECK_INTERNAL_ERROR;
-  if (strcmp(opt->long_option, "help") == 0 && !no_help_in_force())
+  if (strcmp(opt->long_option, "help") == 0 && !no_help_in_force(settings))
     return CHECK_HELP_REDEFINED;
-  if (strcmp(opt->long_option, "version") == 0 && !no_version_in_force())
+  if (strcmp(opt->long_option, "version") == 0 && !no_version_in_force(settings))
     return CHECK_VERSION_REDEFINED;
   take_section(opt);
   opt->text_before = current_text;

@@ -69,12 +69,6 @@ std::string to_upper(const std::string &text)
   return result;
 }
 
-int not_newlines(const std::string &text, int &count)
-{
-  count = static_cast<int>(count_newlines(text, 0));
-  return count;
-}
-
 void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
                const std::string &text)
 {
@@ -113,4 +107,11 @@ void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
     pos = end;
   }
   out += buffer;
+}
+
+std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent)
+{
+  std::string result;
+  wrap_cstr(result, from, second_indent, text);
+  return result;
 }

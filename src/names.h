@@ -14,13 +14,12 @@ std::string canonize_enum(const std::string &name);
 // The part after the last `/` (or, without one, after the last backslash).
 std::string strip_path(const std::string &path);
 std::string to_upper(const std::string &text);
-// Number of carriage returns and line feeds at the start of text (also
-// stored in count).
-int not_newlines(const std::string &text, int &count);
 // Appends text to out with line breaks as backslash-n and lines broken before
 // column 80; continuation lines start with from + second_indent blanks.
 void wrap_cstr(std::string &out, unsigned int from, unsigned int second_indent,
                const std::string &text);
+// The same as a new text.
+std::string wrapped(const std::string &text, unsigned int from, unsigned int second_indent);
 
 // A model text that may be absent, as a string (absent gives empty).
 inline std::string str_or_empty(const char *text) { return text ? text : ""; }

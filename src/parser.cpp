@@ -38,6 +38,8 @@ int argwright_versiontext_given = 0;
 
 // The record of the latest option statement that was added.
 argwright_option *current_option = nullptr;
+// The settings of the parse under way.
+const generator_settings *parse_settings = nullptr;
 
 const int max_stack_depth = 10000;
 int stack_depth = 0;
@@ -408,7 +410,8 @@ bool attribute(argwright_option *opt)
 void check_and_add(record_ptr &record, int keyword)
 {
   argwright_option *opt = record.get();
-  int code = argwright_check_option(opt, keyword == GROUPOPTION, keyword == MODEOPTION);
+  int code =
+      argwright_check_option(opt, keyword == GROUPOPTION, keyword == MODEOPTION, *parse_settings);
   check_result(code, opt);
   if (code)
     throw parse_stop{1};
@@ -502,8 +505,9 @@ bool statement()
 
 } // namespace
 
-int yyparse()
+int yyparse(const generator_settings &settings)
 {
+  parse_settings = &settings;
   stack_depth = 0;
   lookahead.held = false;
   try {

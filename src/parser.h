@@ -3,11 +3,13 @@
 #ifndef ARGWRIGHT_PARSER_H
 #define ARGWRIGHT_PARSER_H
 
+#include "generator_settings.h"
 #include "model.h"
 
 // 0 after the whole input, 1 after a reported syntax or statement error,
-// 2 after "memory exhausted" (the parser stack reached its limit).
-int yyparse();
+// 2 after "memory exhausted" (the parser stack reached its limit).  The
+// settings go to the check of each option.
+int yyparse(const generator_settings &settings);
 
 // Clears the parser's once-only flags and current option and the scanner's
 // state, so that one process can read several descriptions (tests do).

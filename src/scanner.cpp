@@ -23,21 +23,8 @@ char linebuf[1024];
 int tokenpos = 0;
 FILE *yyin = nullptr;
 
-namespace {
-
-enum class scan_mode { normal, parentheses, string };
-
-// Returned by a mode's step when it matched text that is not a token.
-const int no_token = -1;
-
-struct keyword {
-  const char *text;
-  int token;
-  int argtype;
-};
-
 // Type keywords come first: they win a tie against the other keywords.
-const keyword keywords[] = {
+const scanner_keyword description_keywords[] = {
     {"string", ARGTYPE, ARG_STRING},   {"int", ARGTYPE, ARG_INT},
     {"short", ARGTYPE, ARG_SHORT},     {"long", ARGTYPE, ARG_LONG},
     {"float", ARGTYPE, ARG_FLOAT},     {"double", ARGTYPE, ARG_DOUBLE},
@@ -62,6 +49,18 @@ const keyword keywords[] = {
     {"args", ARGS, 0},                 {"values", VALUES, 0},
     {"hidden", HIDDEN, 0},             {"dependon", DEPENDON, 0},
 };
+
+const std::size_t description_keyword_count =
+    sizeof description_keywords / sizeof description_keywords[0];
+
+namespace {
+
+enum class scan_mode { normal, parentheses, string };
+
+// Returned by a mode's step when it matched text that is not a token.
+const int no_token = -1;
+
+using keyword = scanner_keyword;
 
 std::string input_text;
 size_t input_pos = 0;
@@ -172,7 +171,7 @@ struct keyword_candidates {
     const keyword *k;
     size_t len;
   };
-  candidate list[sizeof keywords / sizeof keywords[0]];
+  candidate list[sizeof description_keywords / sizeof description_keywords[0]];
   size_t count = 0;
 };
 
@@ -180,7 +179,7 @@ const keyword_candidates &candidates_for(char first)
 {
   static const auto table = [] {
     std::unique_ptr<keyword_candidates[]> by_letter(new keyword_candidates[26]);
-    for (const keyword &k : keywords) {
+    for (const keyword &k : description_keywords) {
       keyword_candidates &c = by_letter[k.text[0] - 'a'];
       c.list[c.count++] = {&k, std::strlen(k.text)};
     }

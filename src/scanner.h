@@ -3,6 +3,7 @@
 #ifndef ARGWRIGHT_SCANNER_H
 #define ARGWRIGHT_SCANNER_H
 
+#include <cstddef>
 #include <cstdio>
 
 // Token codes shared by scanner and parser; single-character tokens are the
@@ -46,6 +47,17 @@ enum description_token {
   SIZE,
   UNKNOWN_CHARACTER = 1000
 };
+
+// A keyword of the description language and the token it gives (with the
+// argument type for ARGTYPE).  The table lists each token's own keyword
+// first; tests walk it so that a new keyword is read, scanned and fuzzed.
+struct scanner_keyword {
+  const char *text;
+  int token;
+  int argtype;
+};
+extern const scanner_keyword description_keywords[];
+extern const std::size_t description_keyword_count;
 
 // Value of the token just returned: str for STRING and SIZE (a heap copy
 // that the parser takes over), chr for CHAR, argtype for ARGTYPE.

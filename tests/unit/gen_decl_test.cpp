@@ -235,7 +235,7 @@ TEST_F(Declarations, AcceptedValuesArrays)
             write(&CmdlineParserCreator::generate_option_values, 0));
 
   settings s;
-  s.func_name = "my-parser.x";
+  s.set_func_name("my-parser.x");
   EXPECT_EQ("extern const char *my_parser_x_color_values[];  " + brief +
                 "Possible values for color. */\n"
                 "extern const char *my_parser_x_out_fmt_values[];  " + brief +

@@ -99,7 +99,7 @@ TEST_F(GeneratedCompiles, HeaderWithOtherNames)
 {
   settings s;
   s.output_dir = dir;
-  s.func_name = "my-parse";
+  s.set_func_name("my-parse");
   s.arg_struct_name = "my_args";
   s.file_name = "opts";
   ASSERT_EQ(0, make_generator(s)->generate());

@@ -324,7 +324,7 @@ TEST_F(HeaderFields, PackageAndVersionMacros)
 TEST_F(HeaderFields, FunctionAndStructureNames)
 {
   settings s;
-  s.func_name = "my-opts.parse";
+  s.set_func_name("my-opts.parse");
   s.arg_struct_name = "my_args";
   const std::string text = header(s);
   EXPECT_TRUE(contains(text, "#ifndef MY_OPTS_PARSE_PACKAGE\n"));

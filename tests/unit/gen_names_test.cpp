@@ -34,17 +34,6 @@ TEST(Names, ConvertNames)
     EXPECT_EQ(c.expected, c.function(c.input)) << c.input;
 }
 
-TEST(Names, CountsLeadingLineBreaks)
-{
-  const std::pair<const char *, int> cases[] = {
-      {"", 0}, {"a\n", 0}, {"\n", 1}, {"\r\n\nx", 3}, {"\n\r\n", 3}};
-  for (const auto &c : cases) {
-    int count = -1;
-    EXPECT_EQ(c.second, not_newlines(c.first, count)) << c.first;
-    EXPECT_EQ(c.second, count);
-  }
-}
-
 struct wrap_case {
   unsigned int from;
   unsigned int second_indent;

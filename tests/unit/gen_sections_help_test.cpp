@@ -200,9 +200,15 @@ TEST_P(GenHelpCopyWalk, CopiesInOrder)
   model.option("all", 0, ARG_NO, "All");
   section_probe gen{generator_settings()};
 
+  auto entries_of = [](const std::list<std::string> &texts) {
+    CmdlineParserCreator::help_entries entries;
+    for (const std::string &text : texts)
+      entries.push_back(&text);
+    return entries;
+  };
   std::ostringstream out;
-  gen.generate_help_option_print_from_lists(out, 2, GetParam().source, GetParam().target, "t",
-                                            "s");
+  gen.generate_help_option_print_from_lists(out, 2, entries_of(GetParam().source),
+                                            entries_of(GetParam().target), "t", "s");
   EXPECT_EQ(out.str(), GetParam().expected);
   EXPECT_EQ(gen.help_size(), GetParam().size);
 }

@@ -5,7 +5,7 @@
 #define ARGWRIGHT_GEN_SECTIONS_MODEL_H
 
 #include "generator.h"
-#include "gen_fixtures/generator_settings.h"
+#include "generator_settings.h"
 #include "model.h"
 
 #include <deque>
@@ -119,7 +119,7 @@ private:
 class section_probe : public CmdlineParserCreator {
 public:
   explicit section_probe(const generator_settings &s)
-      : CmdlineParserCreator(GENERATOR_ARGUMENTS(s))
+      : CmdlineParserCreator(s)
   {
   }
 

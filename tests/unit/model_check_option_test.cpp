@@ -14,16 +14,16 @@ struct check_case {
   int expected;
   const char *long_name = "opt";
   const char *desc = "a description";
-  void (*prepare)() = nullptr; // settings and statements read before
+  void (*prepare)(generator_settings &) = nullptr; // settings and statements read before
 };
 
 void none(argwright_option &) {}
-void no_help_on_command_line() { args_info.no_help_given = 1; }
-void no_version_on_command_line() { args_info.no_version_given = 1; }
-void no_help_in_args() { argwright_set_args("--conf-parser --no-help"); }
-void no_help_prefix_in_args() { argwright_set_args("--no-helpx"); }
-void no_version_in_args() { argwright_set_args("--no-version"); }
-void no_version_for_help() { argwright_set_args("--no-version"); }
+void no_help_on_command_line(generator_settings &s) { s.no_help = true; }
+void no_version_on_command_line(generator_settings &s) { s.no_version = true; }
+void no_help_in_args(generator_settings &) { argwright_set_args("--conf-parser --no-help"); }
+void no_help_prefix_in_args(generator_settings &) { argwright_set_args("--no-helpx"); }
+void no_version_in_args(generator_settings &) { argwright_set_args("--no-version"); }
+void no_version_for_help(generator_settings &) { argwright_set_args("--no-version"); }
 
 std::ostream &operator<<(std::ostream &out, const check_case &c) { return out << c.name; }
 
@@ -40,12 +40,13 @@ protected:
 TEST_P(CheckOption, ReturnsTheFirstFailingTest)
 {
   const check_case &c = GetParam();
+  generator_settings settings;
   if (c.prepare)
-    c.prepare();
+    c.prepare(settings);
   argwright_option *opt = reader_option(c.long_name, 0, c.desc);
   c.fill(*opt);
-  EXPECT_EQ(c.expected,
-            argwright_check_option(opt, c.kind == GROUPOPTION, c.kind == MODEOPTION));
+  EXPECT_EQ(c.expected, argwright_check_option(opt, c.kind == GROUPOPTION,
+                                               c.kind == MODEOPTION, settings));
   argwright_release_option(opt);
 }
 
@@ -196,7 +197,7 @@ TEST_F(CheckOptionEffects, TakesSectionAndPendingTextAndClearsVarName)
   argwright_option *opt = reader_option("opt");
   opt->var_name = dup("stale");
   char *stale = opt->var_name;
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false, generator_settings()));
   EXPECT_STREQ("Main", opt->section);
   EXPECT_NE(current_section, opt->section);
   EXPECT_STREQ("main options", opt->section_desc);
@@ -211,12 +212,12 @@ TEST_F(CheckOptionEffects, TakesSectionAndPendingTextAndClearsVarName)
 TEST_F(CheckOptionEffects, SectionWithoutDescriptionAndNoSection)
 {
   argwright_option *opt = reader_option("first");
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false, generator_settings()));
   EXPECT_EQ(nullptr, opt->section);
   EXPECT_EQ(nullptr, opt->section_desc);
   argwright_set_section("Other", nullptr);
   argwright_option *second = reader_option("second");
-  EXPECT_EQ(CHECK_OK, argwright_check_option(second, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(second, false, false, generator_settings()));
   EXPECT_STREQ("Other", second->section);
   EXPECT_EQ(nullptr, second->section_desc);
   argwright_release_option(opt);
@@ -230,7 +231,7 @@ TEST_F(CheckOptionEffects, GroupOptionBecomesOptionalWithTheGroupDescription)
   opt->group_name = dup("g");
   opt->required = 1;
   opt->required_given = true;
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, true, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, true, false, generator_settings()));
   EXPECT_EQ(0, opt->required);
   EXPECT_TRUE(opt->required_given);
   EXPECT_STREQ("group desc", opt->group_desc);
@@ -242,7 +243,7 @@ TEST_F(CheckOptionEffects, UndefinedGroupKeepsWhatEarlierStepsSet)
   argwright_set_text("pending");
   argwright_option *opt = reader_option("opt");
   opt->group_name = dup("missing");
-  EXPECT_EQ(CHECK_GROUP_UNDEFINED, argwright_check_option(opt, true, false));
+  EXPECT_EQ(CHECK_GROUP_UNDEFINED, argwright_check_option(opt, true, false, generator_settings()));
   EXPECT_STREQ("pending", opt->text_before);
   EXPECT_EQ(0, opt->required);
   EXPECT_TRUE(opt->required_given);
@@ -255,7 +256,7 @@ TEST_F(CheckOptionEffects, ModeOptionGetsTheModeDescription)
   argwright_add_mode("m", "mode desc");
   argwright_option *opt = reader_option("opt");
   opt->mode_name = dup("m");
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, true));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, true, generator_settings()));
   EXPECT_STREQ("mode desc", opt->mode_desc);
   EXPECT_EQ(1, opt->required);
   EXPECT_FALSE(opt->required_given);
@@ -267,7 +268,7 @@ TEST_F(CheckOptionEffects, FlagBecomesSettledOptional)
   argwright_option *opt = reader_option("opt");
   opt->arg_type = ARG_FLAG;
   opt->flag_status = 1;
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false, generator_settings()));
   EXPECT_EQ(0, opt->required);
   EXPECT_TRUE(opt->required_given);
   argwright_release_option(opt);
@@ -278,7 +279,7 @@ TEST_F(CheckOptionEffects, TypelessOptionWithValuesBecomesString)
   argwright_option *opt = reader_option("opt");
   opt->accepted_values = values_of({"a", "b"});
   opt->default_value = dup("a");
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false, generator_settings()));
   EXPECT_EQ(ARG_STRING, opt->arg_type);
   EXPECT_EQ(1, opt->has_default);
   argwright_release_option(opt);
@@ -287,9 +288,9 @@ TEST_F(CheckOptionEffects, TypelessOptionWithValuesBecomesString)
 TEST_F(CheckOptionEffects, ArgsReadAfterTheOptionDoNotHelp)
 {
   argwright_option *opt = reader_option("help");
-  EXPECT_EQ(CHECK_HELP_REDEFINED, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_HELP_REDEFINED, argwright_check_option(opt, false, false, generator_settings()));
   argwright_set_args("--no-help");
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, false, false, generator_settings()));
   argwright_release_option(opt);
 }
 

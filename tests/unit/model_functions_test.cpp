@@ -138,8 +138,8 @@ TEST_F(ModelFunctions, HasOptionComparesTheLongNameFirstForEachOption)
 }
 
 // The index beside the list must follow every change of the list: records put
-// in front (the driver's automatic options), taken from the back and cleared
-// (test fixtures and the end-of-run release), and records put in directly.
+// in front (the driver's automatic options), cleared (the end-of-run
+// release), and records put in directly.
 TEST_F(ModelFunctions, HasOptionFollowsEveryChangeOfTheList)
 {
   add_checked(reader_option("alpha", 'a'));
@@ -152,20 +152,12 @@ TEST_F(ModelFunctions, HasOptionFollowsEveryChangeOfTheList)
   EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("alpha", 'a'));
   EXPECT_EQ(CHECK_LONG_REDEFINED, argwright_has_option("help", 'V'));
 
-  // Two records of one name put in directly: the name stays until both are gone.
-  argwright_option *twin = reader_option("alpha", 'b');
-  argwright_options.push_back(twin);
-  argwright_option *nameless = reader_option(nullptr, 'n');
-  argwright_options.push_back(nameless);
+  // Records put in directly, one of a name already listed and one without a name.
+  argwright_options.push_back(reader_option("alpha", 'b'));
+  argwright_options.push_back(reader_option(nullptr, 'n'));
   EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option(nullptr, 'n'));
   EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("alpha", 'a')); // help has 'a'
-  argwright_options.pop_back();
-  argwright_options.pop_back();
-  EXPECT_EQ(CHECK_OK, argwright_has_option("beta", 'b'));
-  EXPECT_EQ(CHECK_OK, argwright_has_option("gamma", 'n'));
-  EXPECT_EQ(CHECK_LONG_REDEFINED, argwright_has_option("alpha", 0));
-  argwright_release_option(twin);
-  argwright_release_option(nameless);
+  EXPECT_EQ(CHECK_SHORT_REDEFINED, argwright_has_option("beta", 'b'));
 
   argwright_free();
   for (const char *name : {"alpha", "help", "version"})
@@ -186,11 +178,8 @@ TEST_F(ModelFunctions, FirstWithVarNameFollowsTheListOrder)
   argwright_option *dotted = reader_option("dry.run", 'e');
   argwright_options.push_front(dotted);
   EXPECT_EQ(dotted, argwright_options.first_with_var_name("dry_run"));
-  argwright_option *last = reader_option("dry_run", 'f');
-  argwright_options.push_back(last);
-  argwright_options.pop_back();
+  argwright_options.push_back(reader_option("dry_run", 'f'));
   EXPECT_EQ(dotted, argwright_options.first_with_var_name("dry_run"));
-  argwright_release_option(last);
   argwright_free();
   EXPECT_EQ(nullptr, argwright_options.first_with_var_name("dry_run"));
 }

@@ -106,9 +106,10 @@ class ModelRecords : public ModelTest {};
 
 TEST_F(ModelRecords, CanonizeVarsNamesEveryOptionInTheList)
 {
-  args_info.no_version_given = 1;
+  generator_settings no_version;
+  no_version.no_version = true;
   add_checked(reader_option("full-help"));
-  add_checked(reader_option("version"));
+  add_checked(reader_option("version"), false, false, no_version);
   EXPECT_EQ(0, canonize_vars());
   auto it = argwright_options.begin();
   EXPECT_STREQ("full_help", (*it)->var_name);

@@ -4,7 +4,6 @@
 #define ARGWRIGHT_MODEL_RESET_H
 
 #include "model.h"
-#include "own_cmdline.h"
 
 #include <cstdlib>
 
@@ -21,8 +20,6 @@ inline void reset_model_globals()
   argwright_modes.clear();
   argwright_count_line = 1;
   default_to_optional = false;
-  args_info.no_help_given = 0;
-  args_info.no_version_given = 0;
 }
 
 #endif

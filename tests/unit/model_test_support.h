@@ -5,7 +5,7 @@
 
 #include "model.h"
 #include "model_reset.h"
-#include "own_cmdline.h"
+#include "generator_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,10 @@ inline AcceptedValues *values_of(std::initializer_list<const char *> values)
 // Adds a checked record to the list the way the reader does; fails the test
 // on a non-zero code.
 inline argwright_option *add_checked(argwright_option *opt, bool groupoption = false,
-                                     bool modeoption = false)
+                                     bool modeoption = false,
+                                     const generator_settings &settings = generator_settings())
 {
-  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, groupoption, modeoption));
+  EXPECT_EQ(CHECK_OK, argwright_check_option(opt, groupoption, modeoption, settings));
   EXPECT_EQ(CHECK_OK, argwright_add_option(opt));
   return opt;
 }

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ int status_of_child_read(const std::string &text, bool from_stdin = false, int e
       dup2(fileno(input), 0);
     else
       yyin = input;
-    int result = yyparse();
+    int result = yyparse(generator_settings());
     std::fflush(nullptr);
     _exit(result);
   }
@@ -100,17 +102,15 @@ TEST_F(ReaderFuzz, RandomByteMutations)
 TEST_F(ReaderFuzz, RandomTokenSoup)
 {
   static const char nul_piece[] = "NUL"; // stands for a NUL byte
-  static const char *const pieces[] = {
-      "package", "version", "option", "groupoption", "modeoption", "defgroup", "defmode",
-      "yes", "no", "required", "optional", "on", "off", "flag", "purpose", "description",
-      "usage", "default", "group", "groupdesc", "mode", "modedesc", "multiple", "argoptional",
-      "typestr", "section", "details", "sectiondesc", "text", "versiontext", "args", "values",
-      "hidden", "dependon", "string", "int", "longlong", "enum", "\"s\"", "\"\"", "\"",
-      "\"a\\\n b\"", "\"x\\\\\"", "\"\\n\"", "(", ")", "-", "12", "007", "=", ",", " ", "\t",
-      "\n", "\r", "#c\n", "\\", "%", "x", "?", nul_piece, "\"help\"",
+  // Every keyword of the scanner's table, and these.
+  static const char *const others[] = {
+      "\"s\"", "\"\"", "\"", "\"a\\\n b\"", "\"x\\\\\"", "\"\\n\"", "(", ")", "-", "12", "007",
+      "=", ",", " ", "\t", "\n", "\r", "#c\n", "\\", "%", "x", "?", nul_piece, "\"help\"",
       "\"version\"", "(1-\n2)"};
-  const size_t piece_count = sizeof pieces / sizeof pieces[0];
-  std::uniform_int_distribution<size_t> pick(0, piece_count - 1);
+  std::vector<const char *> pieces(std::begin(others), std::end(others));
+  for (std::size_t i = 0; i < description_keyword_count; ++i)
+    pieces.push_back(description_keywords[i].text);
+  std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(1, 60);
   for (int run = 0; run < 800; ++run) {
     std::string input;
@@ -145,7 +145,7 @@ TEST(ReaderInput, ReadErrorEndsTheProcessWithStatus2)
     yyin = std::fopen("/", "r"); // reading a directory fails
     if (!yyin)
       _exit(100);
-    int result = yyparse();
+    int result = yyparse(generator_settings());
     _exit(10 + result);
   }
   int status = 0;

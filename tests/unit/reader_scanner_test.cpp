@@ -5,25 +5,30 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
+#include "names.h"
 #include "reader_support.h"
 #include "scanner.h"
 
 namespace {
 
+// A keyword token's name: its own keyword (the first of the scanner's table
+// that gives it) in upper case, so that a new keyword is named here too.
 const char *token_name(int token)
 {
-  static const char *const names[] = {
-      "PACKAGE",   "VERSION",     "OPTION",   "DEFGROUP",    "GROUPOPTION", "DEFMODE",
-      "MODEOPTION", "YES",        "NO",       "ON",          "OFF",         "FLAG",
-      "PURPOSE",   "DESCRIPTION", "USAGE",    "DEFAULT",     "GROUP",       "GROUPDESC",
-      "MODE",      "MODEDESC",    "MULTIPLE", "ARGOPTIONAL", "TYPESTR",     "SECTION",
-      "DETAILS",   "SECTIONDESC", "TEXT",     "VERSIONTEXT", "ARGS",        "VALUES",
-      "HIDDEN",    "DEPENDON"};
-  if (token >= PACKAGE && token <= DEPENDON)
-    return names[token - PACKAGE];
-  return nullptr;
+  static const std::map<int, std::string> names = [] {
+    std::map<int, std::string> by_token;
+    for (std::size_t i = 0; i < description_keyword_count; ++i) {
+      const scanner_keyword &k = description_keywords[i];
+      if (k.token != ARGTYPE)
+        by_token.emplace(k.token, to_upper(k.text));
+    }
+    return by_token;
+  }();
+  auto name = names.find(token);
+  return name == names.end() ? nullptr : name->second.c_str();
 }
 
 // Shows control characters so that expectations stay readable.
@@ -99,6 +104,31 @@ class ScannerTokens : public testing::TestWithParam<token_case> {};
 TEST_P(ScannerTokens, ScansAsListed)
 {
   EXPECT_EQ(scan_all(GetParam().input), GetParam().tokens) << "input: " << GetParam().input;
+}
+
+// What each keyword of the table scans as, alone.
+std::string scanned_as(const scanner_keyword &k)
+{
+  return k.token == ARGTYPE ? "ARGTYPE[" + std::to_string(k.argtype) + "]" : token_name(k.token);
+}
+
+TEST(ScannerKeywords, EveryKeywordOfTheTableScansAsItsToken)
+{
+  for (std::size_t i = 0; i < description_keyword_count; ++i) {
+    const scanner_keyword &k = description_keywords[i];
+    EXPECT_EQ(scan_all(k.text), scanned_as(k) + " END") << k.text;
+  }
+}
+
+// The reader's tests and fuzz loops start from this fixture: each keyword's
+// token must occur in it.
+TEST(ScannerKeywords, TheEveryStatementFixtureUsesEveryKeyword)
+{
+  const std::string tokens = " " + scan_all(fixture_text("every_statement.awd"));
+  for (std::size_t i = 0; i < description_keyword_count; ++i) {
+    const scanner_keyword &k = description_keywords[i];
+    EXPECT_NE(tokens.find(" " + scanned_as(k) + " "), std::string::npos) << k.text;
+  }
 }
 
 const token_case keyword_cases[] = {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "model_reset.h"
-#include "own_cmdline.h"
+#include "generator_settings.h"
 #include "parser.h"
 #include "scanner.h"
 
@@ -76,7 +76,7 @@ read_outcome read_description(const std::string &text, const char *file_name)
   {
     captured_stream err(stderr);
     captured_stream out(stdout);
-    outcome.result = yyparse();
+    outcome.result = yyparse(generator_settings());
     outcome.out = out.finish();
     outcome.err = err.finish();
   }

@@ -27,10 +27,9 @@ inline void set_text(char *&field, const char *value)
 
 inline void reset_model() { reset_model_globals(); }
 
-// An option at the end of the list, optional unless made required, with its
-// variable name derived.
-inline argwright_option *add_option(const char *long_name, char short_name, const char *desc,
-                                    int arg_type = ARG_NO)
+// An option, optional unless made required, with its variable name derived.
+inline argwright_option *make_option(const char *long_name, char short_name, const char *desc,
+                                     int arg_type = ARG_NO)
 {
   argwright_option *opt = new argwright_option;
   set_text(opt->long_option, long_name);
@@ -41,6 +40,14 @@ inline argwright_option *add_option(const char *long_name, char short_name, cons
   if (arg_type == ARG_FLAG)
     opt->flag_status = 0;
   canonize_var(opt);
+  return opt;
+}
+
+// The same at the end of the list.
+inline argwright_option *add_option(const char *long_name, char short_name, const char *desc,
+                                    int arg_type = ARG_NO)
+{
+  argwright_option *opt = make_option(long_name, short_name, desc, arg_type);
   argwright_options.push_back(opt);
   return opt;
 }
@@ -62,19 +69,15 @@ inline void set_values(argwright_option *opt, std::initializer_list<const char *
 // The automatic help and version options, at the front as the driver puts them.
 inline void add_help_and_version()
 {
-  argwright_option *version = add_option("version", 'V', "Print version and exit");
-  argwright_options.pop_back();
-  argwright_option *help = add_option("help", 'h', "Print help and exit");
-  argwright_options.pop_back();
-  argwright_options.push_front(version);
-  argwright_options.push_front(help);
+  argwright_options.push_front(make_option("version", 'V', "Print version and exit"));
+  argwright_options.push_front(make_option("help", 'h', "Print help and exit"));
 }
 
 using settings = generator_settings;
 
 inline std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings())
 {
-  return std::make_unique<CmdlineParserCreator>(GENERATOR_ARGUMENTS(s));
+  return std::make_unique<CmdlineParserCreator>(s);
 }
 
 inline std::string read_file(const std::string &path)
