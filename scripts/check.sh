@@ -13,6 +13,7 @@ for config in strict sanitize; do
   if [ "$config" = sanitize ]; then extra=(-DAW_SANITIZE=ON); fi
   cmake -S . -B "$dir" -DAW_WERROR=ON -DAW_TESTS=ON "${extra[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
+  # ctest runs in the build directory: --test-dir needs CMake 3.20.
+  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    ctest --output-on-failure --no-tests=error -j "$jobs")
 done
