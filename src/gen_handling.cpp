@@ -139,10 +139,16 @@ void CmdlineParserCreator::set_branch_argument(generic_option_gen_class &branch,
   branch.set_possible_values(opt->accepted_values ? accepted_values_array_name(opt) : "0");
   branch.set_default_value(opt->default_value ? default_text_literal(opt) : "0");
   branch.set_arg_type(arg_type_constants[opt->arg_type]);
-  if (opt->group_name)
+  branch.set_reset_arguments("");
+  if (opt->group_name) {
     branch.set_group_var_name(canonize_name(opt->group_name));
-  else if (opt->mode_name)
+    const group_parse_state_map &states = group_parse_states();
+    auto state = states.find(opt->group_name);
+    if (state != states.end())
+      branch.set_reset_arguments(state->second.arguments);
+  } else if (opt->mode_name) {
     branch.set_group_var_name(canonize_name(opt->mode_name));
+  }
   branch.set_option_has_group(opt->group_name != nullptr);
   branch.set_option_has_mode(opt->mode_name != nullptr);
   branch.set_option_has_type(opt->arg_type != ARG_NO);

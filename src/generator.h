@@ -153,12 +153,27 @@ private:
                                   const help_entries &entries);
   void free_option(const argwright_option *opt, std::ostream &stream, unsigned int indent);
 
+  // What each group's reset is handed of the parse in progress: the local
+  // counts and temporary lists of its multiple members, whose values the
+  // parse would otherwise store after its loop. Empty for a group without
+  // multiple members.
+  struct group_parse_state {
+    std::string parameters; // of the reset function, each after ", "
+    std::string arguments;  // of its calls in the parsing function
+    bool has_lists = false;
+  };
+  typedef std::map<std::string, group_parse_state> group_parse_state_map;
+  const group_parse_state_map &group_parse_states();
+  void write_group_member_reset(const argwright_option *opt, std::ostream &body,
+                                unsigned int indent);
+
   template <class Map>
   void generate_counter_init(const Map &map, const std::string &kind, std::ostream &stream,
                              unsigned int indent);
 
   mode_option_map mode_option_texts;
   mode_opt_map mode_option_records;
+  std::optional<group_parse_state_map> group_parse_state_texts;
 
 protected:
   // Both templates hold these fields with the same values; unqualified, the

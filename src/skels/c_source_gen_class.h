@@ -167,7 +167,8 @@ private:
   void write_cmd_list(template_writer &w);
   void write_clearing(template_writer &w);
   void write_printing(template_writer &w);
-  void write_print_help_function(template_writer &w, const char *function, const char *array_suffix);
+  void write_print_help_function(template_writer &w, const char *function, const char *array_suffix,
+                                 const char *fill_array);
   void write_init_and_params(template_writer &w);
   void write_free_string_field(template_writer &w);
   void write_value_list(template_writer &w);

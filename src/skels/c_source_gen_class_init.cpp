@@ -64,21 +64,29 @@ static void print_help_common(void) {
 }
 
 )";
-  write_print_help_function(w, "_print_help", "_help");
+  // The arrays that copy entries of a larger one are filled before printing:
+  // the program may print help before it ever initialised a structure.
+  write_print_help_function(w, "_print_help", "_help",
+                            has_hidden || has_details ? "init_help_array" : nullptr);
   if (has_hidden)
-    write_print_help_function(w, "_print_full_help", "_full_help");
+    write_print_help_function(w, "_print_full_help", "_full_help",
+                              has_details ? "init_full_help_array" : nullptr);
   if (has_details)
-    write_print_help_function(w, "_print_detailed_help", "_detailed_help");
+    write_print_help_function(w, "_print_detailed_help", "_detailed_help", nullptr);
 }
 
 void c_source_gen_class::write_print_help_function(template_writer &w, const char *function,
-                                                   const char *array_suffix)
+                                                   const char *array_suffix,
+                                                   const char *fill_array)
 {
   w << R"(void
 )" << field(parser_name) << function << R"( (void)
 {
   int i = 0;
-  print_help_common();
+)";
+  if (fill_array)
+    w << "  " << fill_array << " ();\n";
+  w << R"(  print_help_common();
   while ()" << field(args_info) << array_suffix << R"([i])
     printf("%s\n", )" << field(args_info) << array_suffix << R"([i++]);
 }

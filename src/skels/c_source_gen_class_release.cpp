@@ -322,6 +322,10 @@ void c_source_gen_class::write_dump_save_free(template_writer &w)
   w.call(this, &c_source_gen_class::generate_file_save_loop, 2);
   w << R"(
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

@@ -67,7 +67,7 @@ void generic_option_gen_class::write_single_occurrence(template_writer &w) const
 {
   if (option_has_group)
     w << "  if (args_info->" << field(group_var_name) << "_group_counter && override)\n"
-      << "    reset_group_" << field(group_var_name) << " (args_info);\n"
+      << "    reset_group_" << field(group_var_name) << " (args_info" << field(reset_arguments) << ");\n"
       << "  args_info->" << field(group_var_name) << "_group_counter += 1;\n";
   w << "\n";
   if (arg_type == "ARG_FLAG")

@@ -25,6 +25,7 @@ public:
   void set_option_has_type(bool value) { option_has_type = value; }
   void set_option_var_name(const std::string &value) { option_var_name = value; }
   void set_possible_values(const std::string &value) { possible_values = value; }
+  void set_reset_arguments(const std::string &value) { reset_arguments = value; }
   void set_short_option(const std::string &value) { short_option = value; }
   void set_structure(const std::string &value) { structure = value; }
 
@@ -57,6 +58,7 @@ private:
   bool option_has_type = false;
   std::string option_var_name;
   std::string possible_values;
+  std::string reset_arguments;
   std::string short_option;
   std::string structure;
 };

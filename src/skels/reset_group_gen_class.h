@@ -14,6 +14,7 @@ public:
   void set_args_info(const std::string &text) { args_info = text; }
   void set_body(const std::string &text) { body = text; }
   void set_name(const std::string &text) { name = text; }
+  void set_parse_parameters(const std::string &text) { parse_parameters = text; }
 
   void generate_reset_group(std::ostream &stream, unsigned int indent) const;
 
@@ -26,6 +27,7 @@ private:
   std::string args_info;
   std::string body;
   std::string name;
+  std::string parse_parameters;
 };
 
 #endif

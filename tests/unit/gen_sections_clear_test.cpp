@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<clear_arg_case> &info) { return info.param.name; });
 
 // A member's values are released before its counter is cleared: the release
-// of a multiple option walks the values by that counter.
+// of a multiple option walks the values by that counter. A multiple member's
+// values of the parse in progress (its list and local count) go too, so the
+// function takes them, and free_list, defined later, is declared first.
 TEST(GenResetGroups, OneFunctionPerGroupWithMembers)
 {
   test_model model;
@@ -112,8 +114,11 @@ TEST(GenResetGroups, OneFunctionPerGroupWithMembers)
   section_probe gen{generator_settings()};
 
   EXPECT_EQ(section_text(gen, &section_probe::generate_reset_groups, 0),
-            lines({"static void",
-                   "reset_group_my_grp(struct argwright_args_info *args_info)",
+            lines({"static void free_list (struct generic_list *list, short string_arg);",
+                   "",
+                   "static void",
+                   "reset_group_my_grp(struct argwright_args_info *args_info, "
+                   "struct argwright_args_info *local_args_info, struct generic_list **m_list)",
                    "{",
                    "  if (! args_info->my_grp_group_counter)",
                    "    return;",
@@ -125,9 +130,62 @@ TEST(GenResetGroups, OneFunctionPerGroupWithMembers)
                    "&(args_info->m_orig));",
                    "  args_info->m_arg = 0;",
                    "  args_info->m_given = 0 ; args_info->m_group = 0 ;",
+                   "  free_list (*m_list, 0 );",
+                   "  *m_list = NULL;",
+                   "  local_args_info->m_given = 0 ;",
+                   "  args_info->f_flag = 0;",
                    "  args_info->f_given = 0 ;",
                    "",
                    "  args_info->my_grp_group_counter = 0;",
+                   "}",
+                   "",
+                   ""}));
+}
+
+// A reset member is as init leaves it: defaults come back, a string's
+// release already leaves NULL, a number without default keeps its value.
+// A counted multiple member has no list, only its local count.
+TEST(GenResetGroups, MembersGetTheirInitialValues)
+{
+  test_model model;
+  model.group("g");
+  model.set_default(model.option("s", 0, ARG_STRING), "x");
+  model.set_default(model.option("n", 0, ARG_INT), "5");
+  model.set_values(model.option("e", 0, ARG_ENUM), {"red", "blue"});
+  model.option("i", 0, ARG_DOUBLE);
+  model.option("t", 0, ARG_STRING);
+  model.set_multiple(model.option("c", 0, ARG_NO));
+  for (argwright_option *opt : argwright_options)
+    opt->group_name = model.text("g");
+  section_probe gen{generator_settings()};
+
+  EXPECT_EQ(section_text(gen, &section_probe::generate_reset_groups, 0),
+            lines({"static void",
+                   "reset_group_g(struct argwright_args_info *args_info, "
+                   "struct argwright_args_info *local_args_info)",
+                   "{",
+                   "  if (! args_info->g_group_counter)",
+                   "    return;",
+                   "  ",
+                   "  free_string_field (&(args_info->s_arg));",
+                   "  free_string_field (&(args_info->s_orig));",
+                   "  args_info->s_arg = argwright_strdup (\"x\");",
+                   "  args_info->s_given = 0 ;",
+                   "  free_string_field (&(args_info->n_orig));",
+                   "  args_info->n_arg = 5;",
+                   "  args_info->n_given = 0 ;",
+                   "  free_string_field (&(args_info->e_orig));",
+                   "  args_info->e_arg = e__NULL;",
+                   "  args_info->e_given = 0 ;",
+                   "  free_string_field (&(args_info->i_orig));",
+                   "  args_info->i_given = 0 ;",
+                   "  free_string_field (&(args_info->t_arg));",
+                   "  free_string_field (&(args_info->t_orig));",
+                   "  args_info->t_given = 0 ;",
+                   "  args_info->c_given = 0 ; args_info->c_group = 0 ;",
+                   "  local_args_info->c_given = 0 ;",
+                   "",
+                   "  args_info->g_group_counter = 0;",
                    "}",
                    "",
                    ""}));
@@ -181,6 +239,7 @@ TEST(GenFileSaveLoop, SaveStatementsByKind)
 {
   test_model model;
   model.option("verbose", 'v', ARG_FLAG);
+  model.option("loud", 0, ARG_FLAG).flag_status = 1;
   model.option("quiet", 0, ARG_NO);
   model.set_values(model.option("color", 'c', ARG_STRING), {"red", "blue"});
   model.option("depth", 0, ARG_INT);
@@ -192,8 +251,10 @@ TEST(GenFileSaveLoop, SaveStatementsByKind)
   section_probe gen{generator_settings()};
 
   EXPECT_EQ(section_text(gen, &section_probe::generate_file_save_loop, 2),
-            lines({"if (args_info->verbose_given)",
+            lines({"if (args_info->verbose_flag != 0)",
                    "    error_occurred |= write_into_file(outfile, \"verbose\", 0, 0 );",
+                   "  if (args_info->loud_flag != 1)",
+                   "    error_occurred |= write_into_file(outfile, \"loud\", 0, 0 );",
                    "  if (args_info->quiet_given)",
                    "    error_occurred |= write_into_file(outfile, \"quiet\", 0, 0 );",
                    "  if (args_info->color_given)",

@@ -124,6 +124,28 @@ TEST(ResetGroup, WritesTheFunctionWithItsBodyAtColumnTwo)
   }
 }
 
+TEST(ResetGroup, FurtherParametersFollowTheStructure)
+{
+  reset_group_gen_class t;
+  t.set_args_info("my_info");
+  t.set_body("x;");
+  t.set_name("g");
+  t.set_parse_parameters(", struct my_info *local_args_info");
+  std::ostringstream out;
+  t.generate_reset_group(out, 0);
+  EXPECT_EQ("static void\n"
+            "reset_group_g(struct my_info *args_info, struct my_info *local_args_info)\n"
+            "{\n"
+            "  if (! args_info->g_group_counter)\n"
+            "    return;\n"
+            "  \n"
+            "  x;\n"
+            "  args_info->g_group_counter = 0;\n"
+            "}\n"
+            "\n",
+            out.str());
+}
+
 TEST(FreeString, AlwaysReleasesTheTextAndTheValueOnlyForStrings)
 {
   const struct {

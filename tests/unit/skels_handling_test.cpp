@@ -92,6 +92,37 @@ const fragment_case<generic_option_gen_class> generic_option_cases[] = {
    "    goto failure;\n"
    "\n"
    "}\n"},
+  // A group with multiple members hands its reset the parse's state.
+  {"option of a group with multiple members", 0,
+   [](generic_option_gen_class &t) {
+     t.set_option_comment("b");
+     t.set_long_option("b");
+     t.set_short_option("-");
+     t.set_arg_type("ARG_NO");
+     t.set_option_var_name("b");
+     t.set_option_has_group(true);
+     t.set_group_var_name("grp");
+     t.set_reset_arguments(", &local_args_info, &m_list");
+     t.set_possible_values("0");
+     t.set_default_value("0");
+   },
+   "/* b.  */\n"
+   "if (strcmp (long_options[option_index].name, \"b\") == 0)\n"
+   "{\n"
+   "\n"
+   "  if (args_info->grp_group_counter && override)\n"
+   "    reset_group_grp (args_info, &local_args_info, &m_list);\n"
+   "  args_info->grp_group_counter += 1;\n"
+   "\n"
+   "  if (update_arg( 0 , \n"
+   "       0 , &(args_info->b_given),\n"
+   "      &(local_args_info.b_given), optarg, 0, 0, ARG_NO,\n"
+   "      check_ambiguity, override, 0, 0,\n"
+   "      \"b\", '-',\n"
+   "      additional_error))\n"
+   "    goto failure;\n"
+   "\n"
+   "}\n"},
   {"mode option with accepted values and a default", 0,
    [](generic_option_gen_class &t) {
      t.set_has_short_option(true);

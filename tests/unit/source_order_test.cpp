@@ -281,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Places, SourcePlace, ::testing::Values(
     place_case{"free", nothing, "*args_info)\n{\n\n  [generate_free/2]\n  \n  clear_given (args_info);\n}\n"},
     place_case{"free_unamed", unamed, "{\n  unsigned int i;\n  [generate_free/2]\n  \n  for (i = 0;"},
     place_case{"file_save_loop", nothing,
-               "    }\n\n  [generate_file_save_loop/2]\n\n  return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);\n}\n"},
+               "    }\n\n  [generate_file_save_loop/2]\n\n  /* a buffered write fails only when the buffer is flushed */\n"
+               "  if (fflush (outfile) != 0 || ferror (outfile))\n    error_occurred = 1;\n\n"
+               "  return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);\n}\n"},
     place_case{"reset_groups", nothing, "\n\n[generate_reset_groups/0]int\ncmdline_parser (int argc"},
     place_case{"required", check_required,
                "  /* checks for required options */\n  [generate_handle_required/2]\n"

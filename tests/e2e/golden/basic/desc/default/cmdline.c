@@ -187,6 +187,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -196,6 +197,7 @@ void
 cmdline_parser_print_full_help (void)
 {
   int i = 0;
+  init_full_help_array ();
   print_help_common();
   while (argwright_args_info_full_help[i])
     printf("%s\n", argwright_args_info_full_help[i++]);
@@ -375,7 +377,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   if (args_info->count_given)
     error_occurred |= write_into_file(outfile, "count", args_info->count_orig, 0);
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
   if (args_info->level_given)
     error_occurred |= write_into_file(outfile, "level", args_info->level_orig, 0);
@@ -384,6 +386,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   if (args_info->mode_given)
     error_occurred |= write_into_file(outfile, "mode", args_info->mode_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -395,7 +395,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
     error_occurred |= write_into_file(outfile, "input", args_info->input_orig, 0);
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
   if (args_info->output_given)
     error_occurred |= write_into_file(outfile, "output", args_info->output_orig, 0);
@@ -407,6 +407,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   error_occurred |= write_multiple_into_file(outfile, args_info->tag_given, "tag", args_info->tag_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

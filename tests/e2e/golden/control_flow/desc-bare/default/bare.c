@@ -247,6 +247,10 @@ bare_parser_dump(FILE *outfile, struct bare_args *args_info)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

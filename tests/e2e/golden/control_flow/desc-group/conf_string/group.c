@@ -400,6 +400,10 @@ group_parser_dump(FILE *outfile, struct group_args *args_info)
   error_occurred |= write_multiple_into_file(outfile, args_info->beta_given, "beta", args_info->beta_orig, 0);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

@@ -158,6 +158,7 @@ void
 question_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (question_args_help[i])
     printf("%s\n", question_args_help[i++]);
@@ -341,6 +342,10 @@ question_parser_dump(FILE *outfile, struct question_args *args_info)
   if (args_info->name_given)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -176,6 +176,7 @@ void
 my_parse_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (my_args_help[i])
     printf("%s\n", my_args_help[i++]);
@@ -356,7 +357,7 @@ my_parse_dump(FILE *outfile, struct my_args *args_info)
     error_occurred |= write_into_file(outfile, "jobs", args_info->jobs_orig, 0);
   if (args_info->all_given)
     error_occurred |= write_into_file(outfile, "all", 0, 0 );
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
   if (args_info->hid_given)
     error_occurred |= write_into_file(outfile, "hid", args_info->hid_orig, 0);
@@ -365,6 +366,10 @@ my_parse_dump(FILE *outfile, struct my_args *args_info)
   if (args_info->careful_given)
     error_occurred |= write_into_file(outfile, "careful", 0, 0 );
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -375,7 +375,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   if (args_info->count_given)
     error_occurred |= write_into_file(outfile, "count", args_info->count_orig, 0);
-  if (args_info->flag_given)
+  if (args_info->flag_flag != 0)
     error_occurred |= write_into_file(outfile, "flag", 0, 0 );
   error_occurred |= write_multiple_into_file(outfile, args_info->tag_given, "tag", args_info->tag_orig, 0);
   if (args_info->alpha_given)
@@ -384,6 +384,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "beta", args_info->beta_orig, 0);
   error_occurred |= write_multiple_into_file(outfile, args_info->gamma_given, "gamma", args_info->gamma_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
@@ -570,8 +574,10 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
   return error_occurred;
 }
 
+static void free_list (struct generic_list *list, short string_arg);
+
 static void
-reset_group_g(struct argwright_args_info *args_info)
+reset_group_g(struct argwright_args_info *args_info, struct argwright_args_info *local_args_info, struct generic_list **gamma_list)
 {
   if (! args_info->g_group_counter)
     return;
@@ -584,6 +590,9 @@ reset_group_g(struct argwright_args_info *args_info)
   args_info->beta_given = 0 ;
   free_multiple_string_field (args_info->gamma_given, &(args_info->gamma_arg), &(args_info->gamma_orig));
   args_info->gamma_given = 0 ; args_info->gamma_group = 0 ;
+  free_list (*gamma_list, 1 );
+  *gamma_list = NULL;
+  local_args_info->gamma_given = 0 ;
 
   args_info->g_group_counter = 0;
 }
@@ -1507,7 +1516,7 @@ cmdline_parser_internal (
         case 'a':	/* first of the group.  */
         
           if (args_info->g_group_counter && override)
-            reset_group_g (args_info);
+            reset_group_g (args_info, &local_args_info, &gamma_list);
           args_info->g_group_counter += 1;
         
           if (update_arg( (void *)&(args_info->alpha_arg), 
@@ -1522,7 +1531,7 @@ cmdline_parser_internal (
         case 'b':	/* second of the group.  */
         
           if (args_info->g_group_counter && override)
-            reset_group_g (args_info);
+            reset_group_g (args_info, &local_args_info, &gamma_list);
           args_info->g_group_counter += 1;
         
           if (update_arg( (void *)&(args_info->beta_arg), 

@@ -404,18 +404,22 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "help", 0, 0 );
   if (args_info->version_given)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
   if (args_info->block_size_given)
     error_occurred |= write_into_file(outfile, "block-size", args_info->block_size_orig, 0);
   if (args_info->mode_given)
     error_occurred |= write_into_file(outfile, "mode", args_info->mode_orig, cmdline_parser_mode_values);
   error_occurred |= write_multiple_into_file(outfile, args_info->exclude_given, "exclude", args_info->exclude_orig, 0);
-  if (args_info->verify_given)
+  if (args_info->verify_flag != 0)
     error_occurred |= write_into_file(outfile, "verify", 0, 0 );
   if (args_info->checksum_given)
     error_occurred |= write_into_file(outfile, "checksum", args_info->checksum_orig, cmdline_parser_checksum_values);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

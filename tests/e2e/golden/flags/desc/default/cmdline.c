@@ -284,15 +284,19 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "help", 0, 0 );
   if (args_info->version_given)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
-  if (args_info->color_given)
+  if (args_info->color_flag != 1)
     error_occurred |= write_into_file(outfile, "color", 0, 0 );
-  if (args_info->quiet_given)
+  if (args_info->quiet_flag != 0)
     error_occurred |= write_into_file(outfile, "quiet", 0, 0 );
-  if (args_info->debug_given)
+  if (args_info->debug_flag != 0)
     error_occurred |= write_into_file(outfile, "debug", 0, 0 );
   if (args_info->name_given)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

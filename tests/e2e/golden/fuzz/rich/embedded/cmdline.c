@@ -399,6 +399,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -408,6 +409,7 @@ void
 cmdline_parser_print_full_help (void)
 {
   int i = 0;
+  init_full_help_array ();
   print_help_common();
   while (argwright_args_info_full_help[i])
     printf("%s\n", argwright_args_info_full_help[i++]);
@@ -749,9 +751,9 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "big", args_info->big_orig, 0);
   if (args_info->real_given)
     error_occurred |= write_into_file(outfile, "real", args_info->real_orig, 0);
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
-  if (args_info->quiet_given)
+  if (args_info->quiet_flag != 1)
     error_occurred |= write_into_file(outfile, "quiet", 0, 0 );
   if (args_info->color_given)
     error_occurred |= write_into_file(outfile, "color", args_info->color_orig, cmdline_parser_color_values);
@@ -792,6 +794,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "host", args_info->host_orig, 0);
   error_occurred |= write_multiple_into_file(outfile, args_info->retry_given, "retry", args_info->retry_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
@@ -991,8 +997,10 @@ reset_group_extra(struct argwright_args_info *args_info)
   args_info->extra_group_counter = 0;
 }
 
+static void free_list (struct generic_list *list, short string_arg);
+
 static void
-reset_group_source(struct argwright_args_info *args_info)
+reset_group_source(struct argwright_args_info *args_info, struct argwright_args_info *local_args_info, struct generic_list **url_list)
 {
   if (! args_info->source_group_counter)
     return;
@@ -1003,6 +1011,9 @@ reset_group_source(struct argwright_args_info *args_info)
   args_info->stdin_given = 0 ;
   free_multiple_string_field (args_info->url_given, &(args_info->url_arg), &(args_info->url_orig));
   args_info->url_given = 0 ; args_info->url_group = 0 ;
+  free_list (*url_list, 1 );
+  *url_list = NULL;
+  local_args_info->url_given = 0 ;
 
   args_info->source_group_counter = 0;
 }
@@ -2261,7 +2272,7 @@ cmdline_parser_internal (
         case 'F':	/* read a file.  */
         
           if (args_info->source_group_counter && override)
-            reset_group_source (args_info);
+            reset_group_source (args_info, &local_args_info, &url_list);
           args_info->source_group_counter += 1;
         
           if (update_arg( (void *)&(args_info->file_arg), 
@@ -2464,7 +2475,7 @@ cmdline_parser_internal (
           {
           
             if (args_info->source_group_counter && override)
-              reset_group_source (args_info);
+              reset_group_source (args_info, &local_args_info, &url_list);
             args_info->source_group_counter += 1;
           
             if (update_arg( 0 , 

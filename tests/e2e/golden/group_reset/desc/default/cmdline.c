@@ -339,6 +339,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "beta", 0, 0 );
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -524,14 +528,19 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
   return error_occurred;
 }
 
+static void free_list (struct generic_list *list, short string_arg);
+
 static void
-reset_group_grp(struct argwright_args_info *args_info)
+reset_group_grp(struct argwright_args_info *args_info, struct argwright_args_info *local_args_info, struct generic_list **alpha_list)
 {
   if (! args_info->grp_group_counter)
     return;
   
   free_multiple_string_field (args_info->alpha_given, &(args_info->alpha_arg), &(args_info->alpha_orig));
   args_info->alpha_given = 0 ; args_info->alpha_group = 0 ;
+  free_list (*alpha_list, 1 );
+  *alpha_list = NULL;
+  local_args_info->alpha_given = 0 ;
   args_info->beta_given = 0 ;
 
   args_info->grp_group_counter = 0;
@@ -917,7 +926,7 @@ cmdline_parser_internal (
         case 'b':	/* b.  */
         
           if (args_info->grp_group_counter && override)
-            reset_group_grp (args_info);
+            reset_group_grp (args_info, &local_args_info, &alpha_list);
           args_info->grp_group_counter += 1;
         
           if (update_arg( 0 , 

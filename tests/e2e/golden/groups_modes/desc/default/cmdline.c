@@ -412,6 +412,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "password", args_info->password_orig, 0);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -609,8 +613,10 @@ reset_group_fmt(struct argwright_args_info *args_info)
   args_info->fmt_group_counter = 0;
 }
 
+static void free_list (struct generic_list *list, short string_arg);
+
 static void
-reset_group_out(struct argwright_args_info *args_info)
+reset_group_out(struct argwright_args_info *args_info, struct argwright_args_info *local_args_info, struct generic_list **mirror_list)
 {
   if (! args_info->out_group_counter)
     return;
@@ -621,6 +627,9 @@ reset_group_out(struct argwright_args_info *args_info)
   args_info->stdout_given = 0 ;
   free_multiple_string_field (args_info->mirror_given, &(args_info->mirror_arg), &(args_info->mirror_orig));
   args_info->mirror_given = 0 ; args_info->mirror_group = 0 ;
+  free_list (*mirror_list, 1 );
+  *mirror_list = NULL;
+  local_args_info->mirror_given = 0 ;
 
   args_info->out_group_counter = 0;
 }
@@ -1087,7 +1096,7 @@ cmdline_parser_internal (
         case 'f':	/* write to a file.  */
         
           if (args_info->out_group_counter && override)
-            reset_group_out (args_info);
+            reset_group_out (args_info, &local_args_info, &mirror_list);
           args_info->out_group_counter += 1;
         
           if (update_arg( (void *)&(args_info->file_arg), 
@@ -1102,7 +1111,7 @@ cmdline_parser_internal (
         case 'o':	/* write to standard output.  */
         
           if (args_info->out_group_counter && override)
-            reset_group_out (args_info);
+            reset_group_out (args_info, &local_args_info, &mirror_list);
           args_info->out_group_counter += 1;
         
           if (update_arg( 0 , 

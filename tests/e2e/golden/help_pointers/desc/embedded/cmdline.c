@@ -225,6 +225,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -234,6 +235,7 @@ void
 cmdline_parser_print_full_help (void)
 {
   int i = 0;
+  init_full_help_array ();
   print_help_common();
   while (argwright_args_info_full_help[i])
     printf("%s\n", argwright_args_info_full_help[i++]);
@@ -404,13 +406,13 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "full-help", 0, 0 );
   if (args_info->version_given)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
-  if (args_info->alpha_given)
+  if (args_info->alpha_flag != 0)
     error_occurred |= write_into_file(outfile, "alpha", 0, 0 );
   if (args_info->beta_given)
     error_occurred |= write_into_file(outfile, "beta", args_info->beta_orig, 0);
   if (args_info->ghost_given)
     error_occurred |= write_into_file(outfile, "ghost", args_info->ghost_orig, 0);
-  if (args_info->shadow_given)
+  if (args_info->shadow_flag != 0)
     error_occurred |= write_into_file(outfile, "shadow", 0, 0 );
   if (args_info->gone_given)
     error_occurred |= write_into_file(outfile, "gone", 0, 0 );
@@ -421,6 +423,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   if (args_info->two_given)
     error_occurred |= write_into_file(outfile, "two", 0, 0 );
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

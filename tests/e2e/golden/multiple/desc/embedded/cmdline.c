@@ -468,6 +468,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   error_occurred |= write_multiple_into_file(outfile, args_info->kind_given, "kind", args_info->kind_orig, cmdline_parser_kind_values);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

@@ -177,6 +177,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -422,6 +423,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "secret", args_info->secret_orig, 0);
   error_occurred |= write_multiple_into_file(outfile, args_info->tag_given, "tag", args_info->tag_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

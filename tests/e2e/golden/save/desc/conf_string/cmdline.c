@@ -503,7 +503,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
   if (args_info->save_given)
     error_occurred |= write_into_file(outfile, "save", args_info->save_orig, 0);
-  if (args_info->null_dump_given)
+  if (args_info->null_dump_flag != 0)
     error_occurred |= write_into_file(outfile, "null-dump", 0, 0 );
   if (args_info->name_given)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
@@ -511,7 +511,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "color", args_info->color_orig, cmdline_parser_color_values);
   if (args_info->count_given)
     error_occurred |= write_into_file(outfile, "count", args_info->count_orig, 0);
-  if (args_info->quiet_given)
+  if (args_info->quiet_flag != 0)
     error_occurred |= write_into_file(outfile, "quiet", 0, 0 );
   if (args_info->bare_given)
     error_occurred |= write_into_file(outfile, "bare", 0, 0 );
@@ -524,6 +524,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   if (args_info->dot_name_given)
     error_occurred |= write_into_file(outfile, "dot.name", args_info->dot_name_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

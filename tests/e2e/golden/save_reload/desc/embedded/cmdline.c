@@ -487,7 +487,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "extra", args_info->extra_orig, 0);
   if (args_info->y_given)
     error_occurred |= write_into_file(outfile, "y", args_info->y_orig, 0);
-  if (args_info->z_given)
+  if (args_info->z_flag != 0)
     error_occurred |= write_into_file(outfile, "z", 0, 0 );
   error_occurred |= write_multiple_into_file(outfile, args_info->k_given, "k", 0, 0);
   if (args_info->j_given)
@@ -501,6 +501,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   if (args_info->include_given)
     error_occurred |= write_into_file(outfile, "include", args_info->include_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

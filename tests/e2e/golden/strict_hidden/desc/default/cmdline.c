@@ -138,6 +138,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -312,6 +313,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
   if (args_info->ghost_given)
     error_occurred |= write_into_file(outfile, "ghost", args_info->ghost_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -325,15 +325,19 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "help", 0, 0 );
   if (args_info->version_given)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
-  if (args_info->alpha_given)
+  if (args_info->alpha_flag != 0)
     error_occurred |= write_into_file(outfile, "alpha", 0, 0 );
-  if (args_info->beta_given)
+  if (args_info->beta_flag != 0)
     error_occurred |= write_into_file(outfile, "beta", 0, 0 );
   if (args_info->long_given)
     error_occurred |= write_into_file(outfile, "long", args_info->long_orig, 0);
   if (args_info->need_given)
     error_occurred |= write_into_file(outfile, "need", args_info->need_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

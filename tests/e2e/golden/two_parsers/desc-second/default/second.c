@@ -325,6 +325,10 @@ second_parser_dump(FILE *outfile, struct second_args *args_info)
     error_occurred |= write_into_file(outfile, "word", args_info->word_orig, second_parser_word_values);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 

@@ -315,6 +315,7 @@ void
 cmdline_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (argwright_args_info_help[i])
     printf("%s\n", argwright_args_info_help[i++]);
@@ -324,6 +325,7 @@ void
 cmdline_parser_print_full_help (void)
 {
   int i = 0;
+  init_full_help_array ();
   print_help_common();
   while (argwright_args_info_full_help[i])
     printf("%s\n", argwright_args_info_full_help[i++]);
@@ -621,7 +623,7 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "full-help", 0, 0 );
   if (args_info->version_given)
     error_occurred |= write_into_file(outfile, "version", 0, 0 );
-  if (args_info->verbose_given)
+  if (args_info->verbose_flag != 0)
     error_occurred |= write_into_file(outfile, "verbose", 0, 0 );
   error_occurred |= write_multiple_into_file(outfile, args_info->count_given, "count", args_info->count_orig, 0);
   if (args_info->name_given)
@@ -644,9 +646,13 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "p1", 0, 0 );
   if (args_info->last_given)
     error_occurred |= write_into_file(outfile, "last", args_info->last_orig, 0);
-  if (args_info->switch_given)
+  if (args_info->switch_flag != 1)
     error_occurred |= write_into_file(outfile, "switch", 0, 0 );
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
