@@ -19,6 +19,10 @@
 
 namespace {
 
+constexpr c_name_space macro = c_name_space::macro;
+constexpr c_name_space tag = c_name_space::tag;
+constexpr c_name_space ordinary = c_name_space::ordinary;
+
 bool report_setting(const std::string &message)
 {
   fprintf(stderr, "argwright: %s\n", message.c_str());
@@ -86,21 +90,21 @@ bool check_file_name()
 
 // Every C name that the settings and the model give the generated code, in
 // three name spaces: macros clash with everything, tags with tags, the
-// others with each other.
+// others with each other; a reserved name only where it is taken.
 class name_table {
 public:
   explicit name_table(std::size_t expected) { names_.reserve(expected); }
 
-  bool add(const std::string &name, char space, const name_source &source)
+  bool add(const std::string &name, c_name_space space, const name_source &source)
   {
     if (!is_c_identifier(name))
       return report(source, "gives no C identifier " + quoted(name));
-    if (is_reserved_c_name(name))
+    if (is_reserved_c_name(name, space))
       return report(source, "gives the C name " + quoted(name) +
                                 ", which the generated code or C already uses");
     givers &known = names_[name];
-    for (char other : {'m', 't', 'o'}) {
-      if (space != 'm' && other != 'm' && other != space)
+    for (c_name_space other : {macro, tag, ordinary}) {
+      if (space != macro && other != macro && other != space)
         continue;
       const name_source *giver = known.in[index_of(other)];
       if (giver && !giver->same_as(source))
@@ -119,7 +123,7 @@ private:
     const name_source *in[3] = {nullptr, nullptr, nullptr};
   };
 
-  static int index_of(char space) { return space == 'm' ? 0 : space == 't' ? 1 : 2; }
+  static int index_of(c_name_space space) { return static_cast<int>(space); }
 
   // A source gives many names in a row: it is copied once, when it changes.
   const name_source *kept(const name_source &source)
@@ -145,17 +149,17 @@ bool add_setting_names(name_table &table, const std::string &parser, const std::
 {
   const name_source func = setting("--func-name", args_info.func_name_arg);
   const name_source arg_struct = setting("--arg-struct-name", args_info.arg_struct_name_arg);
-  bool ok = table.add(parser, 'o', func) && table.add(to_upper(parser) + "_PACKAGE", 'm', func) &&
-            table.add(to_upper(parser) + "_PACKAGE_NAME", 'm', func) &&
-            table.add(to_upper(parser) + "_VERSION", 'm', func) &&
-            table.add(parser + "_params", 't', func) && table.add(structure, 't', arg_struct);
+  bool ok = table.add(parser, ordinary, func) && table.add(to_upper(parser) + "_PACKAGE", macro, func) &&
+            table.add(to_upper(parser) + "_PACKAGE_NAME", macro, func) &&
+            table.add(to_upper(parser) + "_VERSION", macro, func) &&
+            table.add(parser + "_params", tag, func) && table.add(structure, tag, arg_struct);
   for (const char *suffix : parser_suffixes)
-    ok = ok && table.add(parser + suffix, 'o', func);
-  ok = ok && table.add("_" + parser + "_configfile", 'o', func);
+    ok = ok && table.add(parser + suffix, ordinary, func);
+  ok = ok && table.add("_" + parser + "_configfile", ordinary, func);
   for (const char *suffix : struct_suffixes)
-    ok = ok && table.add(structure + suffix, 'o', arg_struct);
+    ok = ok && table.add(structure + suffix, ordinary, arg_struct);
   const std::string file = args_info.file_name_arg ? args_info.file_name_arg : "";
-  return ok && table.add(canonize_names(to_upper(strip_path(file))) + "_H", 'm',
+  return ok && table.add(canonize_names(to_upper(strip_path(file))) + "_H", macro,
                          setting("--file-name", args_info.file_name_arg));
 }
 
@@ -163,15 +167,15 @@ bool add_option_names(name_table &table, const std::string &parser, argwright_op
 {
   const std::string var = str_or_empty(opt->var_name);
   const name_source source{std::string(), opt};
-  bool ok = !opt->multiple || table.add(var + "_list", 'o', source);
+  bool ok = !opt->multiple || table.add(var + "_list", ordinary, source);
   if (opt->accepted_values)
-    ok = ok && table.add(parser + "_" + var + "_values", 'o', source);
+    ok = ok && table.add(parser + "_" + var + "_values", ordinary, source);
   if (opt->arg_type == ARG_ENUM && opt->accepted_values) {
-    ok = ok && table.add("enum_" + var, 't', source) && table.add(var + "__NULL", 'o', source);
+    ok = ok && table.add("enum_" + var, tag, source) && table.add(var + "__NULL", ordinary, source);
     std::map<std::string, bool> seen;
     for (const std::string &value : opt->accepted_values->values)
       if (seen.emplace(value, true).second)
-        ok = ok && table.add(var + "_arg_" + canonize_enum(value), 'o', source);
+        ok = ok && table.add(var + "_arg_" + canonize_enum(value), ordinary, source);
   }
   return ok;
 }

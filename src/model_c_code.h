@@ -6,8 +6,15 @@
 #include <string>
 
 bool is_c_identifier(const std::string &name);
-// Keywords of C and C++, names declared by the headers that the generated
-// files include, and names that the fixed text of the generated code uses.
+
+// Where a C name lives: macros replace every name, tags (of structures,
+// unions and enumerations) and ordinary names do not meet.
+enum class c_name_space { macro, tag, ordinary };
+// Keywords of C and C++, main, names declared by the headers that the
+// generated files include, and names that the fixed text of the generated
+// code uses, each where a name of the space would clash with it.
+bool is_reserved_c_name(const std::string &name, c_name_space space);
+// Taken in some space: what a macro may not be named.
 bool is_reserved_c_name(const std::string &name);
 
 // Empty when text can stand between the quotes of a C string literal with

@@ -131,4 +131,29 @@ TEST(Names, IdentifiersAndReservedNames)
   EXPECT_FALSE(is_reserved_c_name("MyParser"));
 }
 
+// Each reserved name is taken in the space where C or the generated code
+// uses it; a macro may take none of them.
+TEST(Names, ReservedNamesByNameSpace)
+{
+  struct reserved_case {
+    const char *name;
+    bool macro, tag, ordinary;
+  };
+  const reserved_case cases[] = {
+      {"class", true, true, true},          {"EOF", true, true, true},
+      {"FILE", true, true, true},           {"size_t", true, true, true},
+      {"linux", true, true, true},          {"__x", true, true, true},
+      {"option", true, true, false},        {"generic_list", true, true, false},
+      {"args_info", true, false, true},     {"printf", true, false, true},
+      {"main", true, false, true},          {"write_into_file", true, false, true},
+      {"my_parser", false, false, false},
+  };
+  for (const reserved_case &c : cases) {
+    EXPECT_EQ(c.macro, is_reserved_c_name(c.name, c_name_space::macro)) << c.name;
+    EXPECT_EQ(c.tag, is_reserved_c_name(c.name, c_name_space::tag)) << c.name;
+    EXPECT_EQ(c.ordinary, is_reserved_c_name(c.name, c_name_space::ordinary)) << c.name;
+    EXPECT_EQ(c.macro, is_reserved_c_name(c.name)) << c.name;
+  }
+}
+
 } // namespace
