@@ -357,6 +357,35 @@ bool is_reserved_c_name(const std::string &name)
   return is_reserved_c_name(name, c_name_space::macro);
 }
 
+std::string joined_literal_bodies(const std::string &first, const std::string &second)
+{
+  size_t last = first.size();
+  size_t length = 0;
+  for (size_t pos = 0; pos < first.size();) {
+    if (first[pos] != '\\') {
+      ++pos;
+      continue;
+    }
+    std::string fault;
+    last = pos;
+    length = escape_length(first, pos, fault);
+    pos += length;
+  }
+  if (length < 2 || last + length != first.size() || second.empty())
+    return first + second;
+  const std::string escape = first.substr(last + 1);
+  unsigned long value;
+  if (escape[0] == 'x' && is_hex(second[0]))
+    value = hex_value(escape.substr(1));
+  else if (is_octal(escape[0]) && escape.size() < 3 && is_octal(second[0]))
+    value = std::strtoul(escape.c_str(), nullptr, 8);
+  else
+    return first + second;
+  std::string joined = first.substr(0, last);
+  append_octal(joined, static_cast<unsigned char>(value));
+  return joined + second;
+}
+
 std::string c_literal_fault(const std::string &text)
 {
   for (size_t pos = 0; pos < text.size();) {

@@ -25,6 +25,10 @@ std::string c_literal_fault(const std::string &text);
 // second '?' of a possible trigraph are escaped, so that the program prints
 // exactly the text. Nothing else changes.
 std::string c_literal_body(const std::string &text);
+// Two texts that c_literal_fault accepts, as one that C reads as the bytes
+// of both: a hex or short octal escape at the end of first that the start
+// of second would continue is written as three octal digits.
+std::string joined_literal_bodies(const std::string &first, const std::string &second);
 // text made safe inside a C block comment: no "*/", "/*" or "??" remains.
 std::string c_comment_text(const std::string &text);
 

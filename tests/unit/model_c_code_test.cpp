@@ -157,3 +157,32 @@ TEST(Names, ReservedNamesByNameSpace)
 }
 
 } // namespace
+
+// Joined texts: an escape that ends the first text and that the second
+// would continue is closed; anything else is joined as it is.
+TEST(LiteralBodies, JoinedTextsKeepTheirOwnBytes)
+{
+  struct join_case {
+    const char *first, *second, *joined;
+  };
+  const join_case cases[] = {
+      {"\\x41", "a b", "\\101a b"},           // hex, the merge would be out of range
+      {"tab \\x9", "1", "tab \\0111"},        // hex, the merge would compile as \x91
+      {"\\x0041", "f", "\\101f"},             // leading zeros
+      {"\\7", "7", "\\0077"},                 // octal, one digit
+      {"\\11", "1", "\\0111"},                // octal, two digits
+      {"\\101", "0", "\\1010"},               // three octal digits end by themselves
+      {"\\11", "8", "\\118"},                 // no octal digit follows
+      {"\\x41", "g", "\\x41g"},               // no hex digit follows
+      {"\\u00e9", "a", "\\u00e9a"},           // universal characters have a fixed length
+      {"\\U0001F600", "1", "\\U0001F6001"},
+      {"\\\\", "x41", "\\\\x41"},             // an escaped backslash
+      {"a\\\\x4", "1", "a\\\\x41"},           // ... before plain text
+      {"\\x41 ", "a", "\\x41 a"},             // the escape does not end the text
+      {"", "\\x41", "\\x41"},
+      {"\\x41", "", "\\x41"},
+      {"?", "?=", "?\?="},                    // a trigraph is escaped when written
+  };
+  for (const join_case &c : cases)
+    EXPECT_EQ(c.joined, joined_literal_bodies(c.first, c.second)) << c.first << " + " << c.second;
+}
