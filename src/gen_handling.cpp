@@ -81,7 +81,9 @@ void CmdlineParserCreator::generate_own_handler(const argwright_option *opt,
     handler.set_parser_name(settings.parser_name);
     handler.set_full_help(is_named(opt, "full-help"));
     handler.set_detailed_help(is_named(opt, "detailed-help"));
-    handler.set_short_opt(opt->short_option == 'h');
+    handler.set_short_opt(opt->short_option != 0);
+    if (opt->short_option)
+      handler.set_short_option(std::string(1, opt->short_option));
     handler.generate_handle_help(stream, indent);
   }
   stream << "\n\n";

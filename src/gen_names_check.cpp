@@ -20,6 +20,10 @@
 
 namespace {
 
+constexpr c_name_space macro = c_name_space::macro;
+constexpr c_name_space tag = c_name_space::tag;
+constexpr c_name_space ordinary = c_name_space::ordinary;
+
 bool report_setting(const std::string &message)
 {
   fprintf(stderr, "argwright: %s\n", message.c_str());
@@ -90,33 +94,30 @@ bool check_file_name(const generator_settings &settings)
   return true;
 }
 
-// The C name spaces that the checked names fall in: macros clash with
-// everything, tags with tags, the others (ordinary identifiers) with each
-// other.
-enum name_space { macro_space, tag_space, ordinary_space, name_space_count };
-
-// Every C name that the settings and the model give the generated code.
+// Every C name that the settings and the model give the generated code, in
+// three name spaces: macros clash with everything, tags with tags, the
+// others with each other; a reserved name only where it is taken.
 class name_table {
 public:
   explicit name_table(std::size_t expected) { names_.reserve(expected); }
 
-  bool add(const std::string &name, name_space space, const name_source &source)
+  bool add(const std::string &name, c_name_space space, const name_source &source)
   {
     if (!is_c_identifier(name))
       return report(source, "gives no C identifier " + quoted(name));
-    if (is_reserved_c_name(name))
+    if (is_reserved_c_name(name, space))
       return report(source, "gives the C name " + quoted(name) +
                                 ", which the generated code or C already uses");
     givers &known = names_[name];
-    for (name_space other : {macro_space, tag_space, ordinary_space}) {
-      if (space != macro_space && other != macro_space && other != space)
+    for (c_name_space other : {macro, tag, ordinary}) {
+      if (space != macro && other != macro && other != space)
         continue;
-      const name_source *giver = known.in[other];
+      const name_source *giver = known.in[index_of(other)];
       if (giver && !giver->same_as(source))
         return report(source, "gives the C name " + quoted(name) + ", which " +
                                   giver->what() + " gives too");
     }
-    const name_source *&mine = known.in[space];
+    const name_source *&mine = known.in[index_of(space)];
     if (!mine)
       mine = kept(source);
     return true;
@@ -125,8 +126,10 @@ public:
 private:
   // Per name space the first source that gave the name.
   struct givers {
-    const name_source *in[name_space_count] = {};
+    const name_source *in[3] = {nullptr, nullptr, nullptr};
   };
+
+  static int index_of(c_name_space space) { return static_cast<int>(space); }
 
   // A source gives many names in a row: it is copied once, when it changes.
   const name_source *kept(const name_source &source)
@@ -154,35 +157,35 @@ bool add_setting_names(name_table &table, const generator_settings &settings)
   const std::string &structure = settings.arg_struct_name;
   const name_source func = setting("--func-name", settings.func_name);
   const name_source arg_struct = setting("--arg-struct-name", structure);
-  bool ok = table.add(parser, ordinary_space, func) &&
-            table.add(to_upper(parser) + "_PACKAGE", macro_space, func) &&
-            table.add(to_upper(parser) + "_PACKAGE_NAME", macro_space, func) &&
-            table.add(to_upper(parser) + "_VERSION", macro_space, func) &&
-            table.add(parser + "_params", tag_space, func) &&
-            table.add(structure, tag_space, arg_struct);
+  bool ok = table.add(parser, ordinary, func) &&
+            table.add(to_upper(parser) + "_PACKAGE", macro, func) &&
+            table.add(to_upper(parser) + "_PACKAGE_NAME", macro, func) &&
+            table.add(to_upper(parser) + "_VERSION", macro, func) &&
+            table.add(parser + "_params", tag, func) &&
+            table.add(structure, tag, arg_struct);
   for (const char *suffix : parser_suffixes)
-    ok = ok && table.add(parser + suffix, ordinary_space, func);
-  ok = ok && table.add("_" + parser + "_configfile", ordinary_space, func);
+    ok = ok && table.add(parser + suffix, ordinary, func);
+  ok = ok && table.add("_" + parser + "_configfile", ordinary, func);
   for (const char *suffix : struct_suffixes)
-    ok = ok && table.add(structure + suffix, ordinary_space, arg_struct);
+    ok = ok && table.add(structure + suffix, ordinary, arg_struct);
   return ok && table.add(canonize_names(to_upper(strip_path(settings.file_name))) + "_H",
-                         macro_space, setting("--file-name", settings.file_name));
+                         macro, setting("--file-name", settings.file_name));
 }
 
 bool add_option_names(name_table &table, const std::string &parser, argwright_option *opt)
 {
   const std::string var = str_or_empty(opt->var_name);
   const name_source source{std::string(), opt};
-  bool ok = !opt->multiple || table.add(var + "_list", ordinary_space, source);
+  bool ok = !opt->multiple || table.add(var + "_list", ordinary, source);
   if (opt->accepted_values)
-    ok = ok && table.add(parser + "_" + var + "_values", ordinary_space, source);
+    ok = ok && table.add(parser + "_" + var + "_values", ordinary, source);
   if (opt->arg_type == ARG_ENUM && opt->accepted_values) {
-    ok = ok && table.add("enum_" + var, tag_space, source) &&
-         table.add(var + "__NULL", ordinary_space, source);
+    ok = ok && table.add("enum_" + var, tag, source) &&
+         table.add(var + "__NULL", ordinary, source);
     std::map<std::string, bool> seen;
     for (const std::string &value : opt->accepted_values->values)
       if (seen.emplace(value, true).second)
-        ok = ok && table.add(var + "_arg_" + canonize_enum(value), ordinary_space, source);
+        ok = ok && table.add(var + "_arg_" + canonize_enum(value), ordinary, source);
   }
   return ok;
 }

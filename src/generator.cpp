@@ -115,6 +115,7 @@ void CmdlineParserCreator::set_source_fields()
   set_multiple_token_functions(has_multiple_options_with_type());
   set_multiple_options_with_default(has_multiple_options_with_default());
   set_multiple_options(has_multiple_options());
+  set_single_options(has_single_options());
   set_multiple_options_string(has_multiple_options_string());
   set_multiple_options_all_string(has_multiple_options_all_string());
   set_has_typed_options(has_options_with_type());

@@ -279,6 +279,8 @@ void yyerror(argwright_option *opt, const char *message);
 // Every type but ARG_NO and ARG_FLAG takes an argument on the command line.
 bool takes_argument(const argwright_option *opt);
 bool has_multiple_options();
+// Some option is not multiple.
+bool has_single_options();
 bool has_multiple_options_string();
 bool has_multiple_options_all_string();
 bool has_multiple_options_with_type();

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
-// In no particular order; looked up through a hash set.
-const char *const reserved_names[] = {
+// In no particular order; looked up through a hash map.
+// Keywords, macros and type names, which clash with a name of any space (a
+// tag of the header read as C++ clashes with a type name).
+const char *const reserved_in_every_space[] = {
     // C99 and C11 keywords
     "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
     "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long", "register",
@@ -23,17 +25,53 @@ const char *const reserved_names[] = {
     "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
     "_Pragma", "_IOFBF", "_IOLBF", "_IONBF",
     // C++ keywords and alternative tokens (the header is also read as C++)
-    "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool", "catch",
-    "char8_t", "char16_t", "char32_t", "class", "co_await", "co_return", "co_yield", "compl",
-    "concept", "const_cast", "consteval", "constexpr", "constinit", "decltype", "delete",
-    "dynamic_cast", "explicit", "export", "false", "friend", "mutable", "namespace", "new",
-    "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected",
-    "public", "reinterpret_cast", "requires", "static_assert", "static_cast", "template",
-    "this", "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual",
-    "wchar_t", "xor", "xor_eq",
+    "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool", "catch", "char8_t",
+    "char16_t", "char32_t", "class", "co_await", "co_return", "co_yield", "compl", "concept",
+    "const_cast", "consteval", "constexpr", "constinit", "decltype", "delete", "dynamic_cast",
+    "explicit", "export", "false", "friend", "mutable", "namespace", "new", "noexcept", "not",
+    "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public",
+    "reinterpret_cast", "requires", "static_assert", "static_cast", "template", "this",
+    "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual", "wchar_t",
+    "xor", "xor_eq",
     // <stdio.h>
-    "size_t", "FILE", "fpos_t", "NULL", "EOF", "BUFSIZ", "FILENAME_MAX", "FOPEN_MAX",
-    "L_tmpnam", "SEEK_CUR", "SEEK_END", "SEEK_SET", "TMP_MAX", "stderr", "stdin", "stdout",
+    "size_t", "FILE", "fpos_t", "NULL", "EOF", "BUFSIZ", "FILENAME_MAX", "FOPEN_MAX", "L_tmpnam",
+    "SEEK_CUR", "SEEK_END", "SEEK_SET", "TMP_MAX", "stderr", "stdin", "stdout",
+    // <stdio.h> as C++ reads it (g++ defines _GNU_SOURCE, GNU C++ linux and unix)
+    "cookie_io_functions_t", "cookie_read_function_t", "cookie_write_function_t",
+    "cookie_seek_function_t", "cookie_close_function_t", "fpos64_t", "off64_t", "off_t",
+    "ssize_t", "va_list", "L_ctermid", "L_cuserid", "P_tmpdir", "RENAME_EXCHANGE",
+    "RENAME_NOREPLACE", "RENAME_WHITEOUT", "SEEK_DATA", "SEEK_HOLE", "linux", "unix",
+    // <stdlib.h>
+    "div_t", "ldiv_t", "lldiv_t", "EXIT_FAILURE", "EXIT_SUCCESS", "RAND_MAX", "MB_CUR_MAX",
+    // <getopt.h>
+    "no_argument", "required_argument", "optional_argument",
+    // <errno.h>, <limits.h>, <float.h> (the range checks of the update)
+    "errno", "EDOM", "ERANGE", "EILSEQ", "CHAR_BIT", "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX",
+    "CHAR_MIN", "CHAR_MAX", "MB_LEN_MAX", "SHRT_MIN", "SHRT_MAX", "USHRT_MAX", "INT_MIN",
+    "INT_MAX", "UINT_MAX", "LONG_MIN", "LONG_MAX", "ULONG_MAX", "LLONG_MIN", "LLONG_MAX",
+    "ULLONG_MAX", "FLT_MAX", "FLT_MIN", "DBL_MAX", "DBL_MIN", "LDBL_MAX", "LDBL_MIN",
+    "FLT_EPSILON", "DBL_EPSILON", "LDBL_EPSILON", "FLT_DIG", "DBL_DIG", "LDBL_DIG", "FLT_RADIX",
+    "FLT_ROUNDS", "DECIMAL_DIG", "FLT_EVAL_METHOD", "FLT_MANT_DIG", "DBL_MANT_DIG",
+    "LDBL_MANT_DIG", "FLT_MAX_EXP", "DBL_MAX_EXP", "LDBL_MAX_EXP", "FLT_MIN_EXP", "DBL_MIN_EXP",
+    "LDBL_MIN_EXP", "FLT_MAX_10_EXP", "DBL_MAX_10_EXP", "LDBL_MAX_10_EXP", "FLT_MIN_10_EXP",
+    "DBL_MIN_10_EXP", "LDBL_MIN_10_EXP",
+    // macros the generated files test or define
+    "HAVE_CONFIG_H", "HAVE_LONG_LONG", "HAVE_LONG_LONG_INT", "FIX_UNUSED", "X", "__cplusplus",
+    "ADDITIONAL_ERROR", "CONFIG_FILE_LINE_BUFFER_SIZE", "CONFIG_FILE_LINE_SIZE",
+    "CONFIG_FILE_MAX_NESTING", "NONOPTION_P"};
+
+// Tags of the headers and of the fixed text of the generated code.
+const char *const reserved_tags[] = {
+    // <getopt.h>
+    "option",
+    // names of the fixed text of the generated code
+    "custom_getopt_data", "generic_list", "generic_value", "line_list"};
+
+// Functions, objects, parameters and locals: ordinary names.
+const char *const reserved_ordinary_names[] = {
+    // the program's entry point
+    "main",
+    // <stdio.h>
     "remove", "rename", "tmpfile", "tmpnam", "fclose", "fflush", "fopen", "freopen", "setbuf",
     "setvbuf", "fprintf", "fscanf", "printf", "scanf", "snprintf", "sprintf", "sscanf",
     "vfprintf", "vfscanf", "vprintf", "vscanf", "vsnprintf", "vsprintf", "vsscanf", "fgetc",
@@ -42,8 +80,14 @@ const char *const reserved_names[] = {
     "ferror", "perror", "fileno", "fdopen", "popen", "pclose", "getline", "getdelim", "dprintf",
     "ctermid", "flockfile", "funlockfile", "getc_unlocked", "putc_unlocked", "fmemopen",
     "open_memstream", "renameat", "fseeko", "ftello", "tempnam", "asprintf", "vasprintf",
+    // <stdio.h> as C++ reads it
+    "clearerr_unlocked", "cuserid", "fcloseall", "feof_unlocked", "ferror_unlocked",
+    "fflush_unlocked", "fgetc_unlocked", "fgetpos64", "fgets_unlocked", "fileno_unlocked",
+    "fopen64", "fopencookie", "fputc_unlocked", "fputs_unlocked", "fread_unlocked", "freopen64",
+    "fseeko64", "fsetpos64", "ftello64", "ftrylockfile", "fwrite_unlocked", "getchar_unlocked",
+    "getw", "obstack_printf", "obstack_vprintf", "putchar_unlocked", "putw", "renameat2",
+    "setbuffer", "setlinebuf", "tmpfile64", "tmpnam_r", "vdprintf",
     // <stdlib.h>
-    "div_t", "ldiv_t", "lldiv_t", "EXIT_FAILURE", "EXIT_SUCCESS", "RAND_MAX", "MB_CUR_MAX",
     "atof", "atoi", "atol", "atoll", "strtod", "strtof", "strtold", "strtol", "strtoll",
     "strtoul", "strtoull", "rand", "srand", "calloc", "free", "malloc", "realloc", "abort",
     "atexit", "exit", "_Exit", "getenv", "system", "bsearch", "qsort", "abs", "labs", "llabs",
@@ -52,65 +96,60 @@ const char *const reserved_names[] = {
     "lrand48", "mrand48", "srand48", "posix_memalign", "aligned_alloc", "at_quick_exit",
     "quick_exit", "reallocarray",
     // <string.h>
-    "memcpy", "memmove", "strcpy", "strncpy", "strcat", "strncat", "memcmp", "strcmp",
-    "strcoll", "strncmp", "strxfrm", "memchr", "strchr", "strcspn", "strpbrk", "strrchr",
-    "strspn", "strstr", "strtok", "memset", "strerror", "strlen", "strdup", "strndup",
-    "strnlen", "strtok_r", "stpcpy", "stpncpy", "memccpy", "strsignal", "strerror_r",
+    "memcpy", "memmove", "strcpy", "strncpy", "strcat", "strncat", "memcmp", "strcmp", "strcoll",
+    "strncmp", "strxfrm", "memchr", "strchr", "strcspn", "strpbrk", "strrchr", "strspn",
+    "strstr", "strtok", "memset", "strerror", "strlen", "strdup", "strndup", "strnlen",
+    "strtok_r", "stpcpy", "stpncpy", "memccpy", "strsignal", "strerror_r",
     // <getopt.h>
     "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt",
-    "option", "no_argument", "required_argument", "optional_argument",
-    // <errno.h>, <limits.h>, <float.h> (the range checks of the update)
-    "errno", "EDOM", "ERANGE", "EILSEQ", "CHAR_BIT", "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX",
-    "CHAR_MIN", "CHAR_MAX", "MB_LEN_MAX", "SHRT_MIN", "SHRT_MAX", "USHRT_MAX", "INT_MIN",
-    "INT_MAX", "UINT_MAX", "LONG_MIN", "LONG_MAX", "ULONG_MAX", "LLONG_MIN", "LLONG_MAX",
-    "ULLONG_MAX", "FLT_MAX", "FLT_MIN", "DBL_MAX", "DBL_MIN", "LDBL_MAX", "LDBL_MIN",
-    "FLT_EPSILON", "DBL_EPSILON", "LDBL_EPSILON", "FLT_DIG", "DBL_DIG", "LDBL_DIG",
-    "FLT_RADIX", "FLT_ROUNDS", "DECIMAL_DIG", "FLT_EVAL_METHOD", "FLT_MANT_DIG",
-    "DBL_MANT_DIG", "LDBL_MANT_DIG", "FLT_MAX_EXP", "DBL_MAX_EXP", "LDBL_MAX_EXP",
-    "FLT_MIN_EXP", "DBL_MIN_EXP", "LDBL_MIN_EXP", "FLT_MAX_10_EXP", "DBL_MAX_10_EXP",
-    "LDBL_MAX_10_EXP", "FLT_MIN_10_EXP", "DBL_MIN_10_EXP", "LDBL_MIN_10_EXP",
-    // macros the generated files test or define
-    "HAVE_CONFIG_H", "HAVE_LONG_LONG", "HAVE_LONG_LONG_INT", "FIX_UNUSED", "X",
-    "__cplusplus", "ADDITIONAL_ERROR", "CONFIG_FILE_LINE_BUFFER_SIZE", "CONFIG_FILE_LINE_SIZE",
-    "CONFIG_FILE_MAX_NESTING", "NONOPTION_P",
     // names of the fixed text of the generated code
     "ARG_NO", "ARG_FLAG", "ARG_STRING", "ARG_INT", "ARG_SHORT", "ARG_LONG", "ARG_FLOAT",
-    "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM", "add_node",
-    "additional_error", "ambig", "arg", "arg_type", "argc", "args_info", "argv", "argv_ptr",
-    "argwright_strdup", "bottom", "c", "check_ambiguity", "check_long_opt", "check_modes",
+    "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM", "add_node", "additional_error",
+    "ambig", "arg", "arg_type", "argc", "args_info", "argv", "argv_ptr", "argwright_strdup",
+    "bottom", "c", "check_ambiguity", "check_long_opt", "check_modes",
     "check_multiple_option_occurrences", "check_possible_values", "check_required",
     "check_short_opt", "clear_args", "clear_given", "cmd_line_list", "cmd_line_list_tmp",
-    "config_file_nesting", "config_file_nesting_exceeded", "custom_getopt_data",
-    "custom_getopt_initialize", "custom_getopt_internal", "custom_getopt_long",
-    "custom_optarg", "custom_opterr", "custom_optind", "custom_optopt", "d",
-    "default_string_arg", "default_value", "delimiter", "double_arg", "equal",
-    "error_occurred", "errors", "exact", "exchange", "failure", "farg", "field",
-    "field_given", "file", "filename", "first_nonopt", "flag", "fopt", "found",
+    "config_file_nesting", "config_file_nesting_exceeded", "custom_getopt_initialize",
+    "custom_getopt_internal", "custom_getopt_long", "custom_optarg", "custom_opterr",
+    "custom_optind", "custom_optopt", "d", "default_string_arg", "default_value", "delimiter",
+    "double_arg", "equal", "error_occurred", "errors", "exact", "exchange", "failure", "farg",
+    "field", "field_given", "file", "filename", "first_nonopt", "flag", "fopt", "found",
     "found_prog_name", "free_cmd_list", "free_list", "free_multiple_field",
-    "free_multiple_string_field", "free_string_field", "generic_list", "generic_value",
-    "get_multiple_arg_token", "get_multiple_arg_token_next", "getopt_internal_r", "given1",
-    "given2", "h", "has_arg", "i", "indfound", "init_args_info", "init_full_help_array",
-    "init_help_array", "initialize", "initialized", "inputs", "inputs_num", "int_arg", "j",
-    "last", "len", "line_list", "line_num", "linebuf", "list", "local_args_info",
-    "long_arg", "float_arg", "short_arg", "string_arg", "long_opt", "long_options",
-    "longdouble_arg", "longind", "longlong_arg", "longopts", "max", "middle", "min",
-    "multi_next", "multi_token", "multiple_default_value", "multiple_option", "my_argc",
+    "free_multiple_string_field", "free_string_field", "get_multiple_arg_token",
+    "get_multiple_arg_token_next", "getopt_internal_r", "given1", "given2", "h", "has_arg", "i",
+    "indfound", "init_args_info", "init_full_help_array", "init_help_array", "initialize",
+    "initialized", "inputs", "inputs_num", "int_arg", "j", "last", "len", "line_num", "linebuf",
+    "list", "local_args_info", "long_arg", "float_arg", "short_arg", "string_arg", "long_opt",
+    "long_options", "longdouble_arg", "longind", "longlong_arg", "longopts", "max", "middle",
+    "min", "multi_next", "multi_token", "multiple_default_value", "multiple_option", "my_argc",
     "my_argv", "my_argv_arg", "n", "name", "nameend", "new_node", "next", "next_token",
     "nextchar", "no_free", "noarg", "num_of_escape", "opt", "opt_index", "option_desc",
     "option_given", "option_index", "options", "options1", "options2", "optstring", "orig",
     "orig_field", "outfile", "override", "p", "package_name", "params", "pfound",
-    "possible_values", "prev_given", "print_errors", "print_help_common", "prog_name",
-    "result", "ret", "s", "saved", "short_opt", "shuffle_argv", "stop_char",
-    "str_index", "string", "string_field", "tmp", "tok", "top", "update_arg",
-    "update_multiple_arg", "update_multiple_arg_temp", "val", "value", "values",
-    "out_of_range", "long_value", "double_value", "cmdline", "cmdline_", "optstring_entry",
-    "accepted", "escape_commas", "length", "problem", "quote", "write_config_line",
-    "write_failed", "write_into_file", "write_multiple_into_file"};
+    "possible_values", "prev_given", "print_errors", "print_help_common", "prog_name", "result",
+    "ret", "s", "saved", "short_opt", "shuffle_argv", "stop_char", "str_index", "string",
+    "string_field", "tmp", "tok", "top", "update_arg", "update_multiple_arg",
+    "update_multiple_arg_temp", "val", "value", "values", "out_of_range", "long_value",
+    "double_value", "cmdline", "cmdline_", "optstring_entry", "accepted", "escape_commas",
+    "length", "problem", "quote", "write_config_line", "write_failed", "write_into_file",
+    "write_multiple_into_file"};
 
-const std::unordered_set<std::string> &reserved_set()
+// Per name the spaces in which it is taken: one bit per c_name_space.
+const std::unordered_map<std::string, unsigned int> &reserved_map()
 {
-  static const std::unordered_set<std::string> names(std::begin(reserved_names),
-                                                    std::end(reserved_names));
+  static const std::unordered_map<std::string, unsigned int> names = [] {
+    std::unordered_map<std::string, unsigned int> map;
+    const unsigned int macro = 1u << static_cast<int>(c_name_space::macro);
+    const unsigned int tag = 1u << static_cast<int>(c_name_space::tag);
+    const unsigned int ordinary = 1u << static_cast<int>(c_name_space::ordinary);
+    for (const char *name : reserved_in_every_space)
+      map[name] |= macro | tag | ordinary;
+    for (const char *name : reserved_tags)
+      map[name] |= tag;
+    for (const char *name : reserved_ordinary_names)
+      map[name] |= ordinary;
+    return map;
+  }();
   return names;
 }
 
@@ -326,13 +365,51 @@ bool is_c_identifier(const std::string &name)
   return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && is_identifier_rest(name);
 }
 
-bool is_reserved_c_name(const std::string &name)
+bool is_reserved_c_name(const std::string &name, c_name_space space)
 {
   // Names that start with two underscores belong to the implementation
   // (__FILE__, __STDC__ and the like are macros).
   if (name.compare(0, 2, "__") == 0)
     return true;
-  return reserved_set().count(name) != 0;
+  const auto known = reserved_map().find(name);
+  if (known == reserved_map().end())
+    return false;
+  // A macro replaces the name wherever it stands.
+  return space == c_name_space::macro || (known->second & (1u << static_cast<int>(space))) != 0;
+}
+
+bool is_reserved_c_name(const std::string &name)
+{
+  return is_reserved_c_name(name, c_name_space::macro);
+}
+
+std::string joined_literal_bodies(const std::string &first, const std::string &second)
+{
+  size_t last = first.size();
+  size_t length = 0;
+  for (size_t pos = 0; pos < first.size();) {
+    if (first[pos] != '\\') {
+      ++pos;
+      continue;
+    }
+    std::string fault;
+    last = pos;
+    length = escape_length(first, pos, fault);
+    pos += length;
+  }
+  if (length < 2 || last + length != first.size() || second.empty())
+    return first + second;
+  const std::string escape = first.substr(last + 1);
+  unsigned long value;
+  if (escape[0] == 'x' && is_hex(second[0]))
+    value = hex_value(escape.substr(1));
+  else if (is_octal(escape[0]) && escape.size() < 3 && is_octal(second[0]))
+    value = std::strtoul(escape.c_str(), nullptr, 8);
+  else
+    return first + second;
+  std::string joined = first.substr(0, last);
+  append_octal(joined, static_cast<unsigned char>(value));
+  return joined + second;
 }
 
 std::string c_literal_fault(const std::string &text)

@@ -8,8 +8,15 @@
 bool is_c_identifier(const std::string &name);
 // Whether text can follow the first character of a C identifier.
 bool is_identifier_rest(const std::string &text);
-// Keywords of C and C++, names declared by the headers that the generated
-// files include, and names that the fixed text of the generated code uses.
+
+// Where a C name lives: macros replace every name, tags (of structures,
+// unions and enumerations) and ordinary names do not meet.
+enum class c_name_space { macro, tag, ordinary };
+// Keywords of C and C++, main, names declared by the headers that the
+// generated files include, and names that the fixed text of the generated
+// code uses, each where a name of the space would clash with it.
+bool is_reserved_c_name(const std::string &name, c_name_space space);
+// Taken in some space: what a macro may not be named.
 bool is_reserved_c_name(const std::string &name);
 
 // Empty when text can stand between the quotes of a C string literal with
@@ -20,6 +27,10 @@ std::string c_literal_fault(const std::string &text);
 // second '?' of a possible trigraph are escaped, so that the program prints
 // exactly the text. Nothing else changes.
 std::string c_literal_body(const std::string &text);
+// Two texts that c_literal_fault accepts, as one that C reads as the bytes
+// of both: a hex or short octal escape at the end of first that the start
+// of second would continue is written as three octal digits.
+std::string joined_literal_bodies(const std::string &first, const std::string &second);
 // text made safe inside a C block comment: no "*/", "/*" or "??" remains.
 std::string c_comment_text(const std::string &text);
 

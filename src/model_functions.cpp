@@ -231,7 +231,7 @@ void argwright_set_text(const char *text)
     current_text = strdup(text);
     return;
   }
-  std::string joined = std::string(current_text) + text;
+  const std::string joined = joined_literal_bodies(current_text, text);
   free(current_text);
   current_text = strdup(joined.c_str());
 }

@@ -26,6 +26,11 @@ bool has_multiple_options()
   return any_option([](const argwright_option &o) { return o.multiple; });
 }
 
+bool has_single_options()
+{
+  return any_option([](const argwright_option &o) { return !o.multiple; });
+}
+
 bool has_multiple_options_string()
 {
   return has_multiple_options() && any_option([](const argwright_option &o) {

@@ -177,12 +177,9 @@ void append_text_after(argwright_option *opt, const char *text)
     opt->text_after = strdup(text);
     return;
   }
-  size_t old_length = std::strlen(opt->text_after);
-  char *joined = static_cast<char *>(std::malloc(old_length + std::strlen(text) + 1));
+  char *joined = strdup(joined_literal_bodies(opt->text_after, text).c_str());
   if (!joined)
     stop_with("not enough memory", 1);
-  std::memcpy(joined, opt->text_after, old_length);
-  std::strcpy(joined + old_length, text);
   release_text(opt->text_after, joined);
 }
 

@@ -52,6 +52,7 @@ protected:
   std::string package_var_name;
   std::string parser_name;
   std::string purpose;
+  bool single_options = false;
   std::string source_name;
   std::string usage_string;
   std::string version_var_name;
@@ -104,6 +105,7 @@ public:
   void set_package_var_name(const std::string &value) { package_var_name = value; }
   void set_parser_name(const std::string &value) { parser_name = value; }
   void set_purpose(const std::string &value) { purpose = value; }
+  void set_single_options(bool value) { single_options = value; }
   void set_source_name(const std::string &value) { source_name = value; }
   void set_usage_string(const std::string &value) { usage_string = value; }
   void set_version_var_name(const std::string &value) { version_var_name = value; }

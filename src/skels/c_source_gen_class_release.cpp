@@ -284,7 +284,9 @@ write_config_line(FILE *outfile, const char *opt, const char *arg, const char *v
   return 0;
 }
 
-static int
+)";
+  if (single_options)
+    w << R"(static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
   return write_config_line (outfile, opt, arg, values, 0);

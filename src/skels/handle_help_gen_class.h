@@ -15,6 +15,7 @@ public:
   void set_full_help(bool value) { full_help = value; }
   void set_parser_name(const std::string &value) { parser_name = value; }
   void set_short_opt(bool value) { short_opt = value; }
+  void set_short_option(const std::string &value) { short_option = value; }
 
   void generate_handle_help(std::ostream &stream, unsigned int indent) const;
 
@@ -28,6 +29,7 @@ private:
   bool full_help = false;
   std::string parser_name;
   bool short_opt = false;
+  std::string short_option;
 };
 
 #endif

@@ -1,8 +1,10 @@
 // Property: argwright either refuses a description (status 1, a message, no
 // file written) or writes a header and a source that compile with the C
 // compiler and clang at -std=c99 -Wall -Wextra -Werror, the header also as
-// C++. Descriptions come from three sources: random ones that put hazards
-// into every slot, mutations of the fixtures, and every fixture as it is.
+// C++. Descriptions come from four sources: random ones that put hazards
+// into every slot, random ones of the slots that faults came from (own help
+// options, only counting options, taken names, joined texts), mutations of
+// the fixtures, and every fixture as it is.
 // Fixed seeds; the cases run four at a time.
 #include "case_file.h"
 #include "model_c_code.h"
@@ -82,6 +84,25 @@ const std::vector<std::string> settings = {
     "--no-version",          "--strict-hidden",         "--default-optional",
     "--no-handle-error",     "--gen-version"};
 
+// ---- the slots of faults found at the edges ----
+
+// Names that C, its headers or the generated header already use, in each
+// name space, as parser and structure names.
+const std::vector<std::string> taken_names = {
+    "main", "CMDLINE_PARSER_PACKAGE", "CMDLINE_PARSER_VERSION", "P_PACKAGE", "P_VERSION",
+    "FILE", "size_t", "off_t", "EOF", "NULL", "stdin", "errno", "linux", "printf", "exit",
+    "strdup", "args_info", "local_args_info", "option", "generic_list", "line_list",
+    "update_arg", "p", "p_params", "p_print"};
+
+// Texts that end in an escape, and texts that begin with what could continue one.
+const std::vector<std::string> escape_endings = {
+    "\\x41", "\\x9", "\\x0", "\\xfF", "\\7", "\\11", "\\101", "\\u00e9",
+    "\\U0001F600", "\\\\", "a?", "\\x4"};
+const std::vector<std::string> continuations = {"a b", "1", "0x", "77", "f", "8", "?=", "",
+                                                "\\x41", "\\60", " plain"};
+
+const std::vector<std::string> help_names = {"help", "version", "full-help", "detailed-help"};
+
 class description_maker {
 public:
   explicit description_maker(unsigned int seed) : random_(seed) {}
@@ -126,6 +147,64 @@ public:
     for (int n = count(0, 3); n > 0; --n)
       if (chance(40))
         c.args.push_back(pick(settings));
+    return c;
+  }
+
+  // Descriptions of the slots that faults came from: own help and version
+  // options with and without letters, only counting options under the
+  // switches that leave little code, taken parser and structure names, and
+  // joined texts ending in escapes.
+  description_case make_edge()
+  {
+    std::ostringstream d;
+    d << "package \"p\"\nversion \"1\"\n";
+    description_case c;
+    switch (count(0, 3)) {
+    case 0:
+      for (int n = count(1, 3); n > 0; --n)
+        d << "option \"" << pick(help_names) << "\" "
+          << (chance(50) ? std::string(1, "NDhVx"[count(0, 4)]) : "-") << " \"own\" optional\n";
+      d << "option \"secret\" s \"s\" hidden optional\n";
+      if (chance(60))
+        d << "option \"deep\" - \"d\" details=\"more\" optional\n";
+      for (const char *s : {"--no-help", "--no-version", "--no-handle-help",
+                            "--no-handle-version", "--strict-hidden", "--long-help"})
+        if (chance(25))
+          c.args.push_back(s);
+      break;
+    case 1:
+      for (int n = count(1, 3); n > 0; --n)
+        d << "option \"c" << n << "\" " << (chance(50) ? "-" : std::string(1, "abc"[n - 1]))
+          << " \"counted\" " << (chance(50) ? pick(bounds) : "multiple") << " optional\n";
+      c.args = {"--no-help", "--no-version"};
+      for (const char *s : {"-C", "-S", "-u", "-G"})
+        if (chance(40))
+          c.args.push_back(s);
+      if (chance(30))
+        c.args.erase(c.args.begin() + count(0, 1));
+      break;
+    case 2:
+      d << "option \"name\" n \"n\" string optional\n";
+      if (chance(70))
+        c.args.push_back("--func-name=" + pick(taken_names));
+      if (chance(70))
+        c.args.push_back("--arg-struct-name=" + pick(taken_names));
+      if (chance(30))
+        c.args.push_back("-C");
+      break;
+    default:
+      for (int n = count(1, 4); n > 0; --n) {
+        d << "text \"" << pick(escape_endings) << "\"\n";
+        d << "text \"" << pick(continuations) << "\"\n";
+        if (chance(40))
+          d << "option \"o" << n << "\" - \"o\" optional\n";
+      }
+      d << "option \"last\" - \"l\" optional\n";
+      if (chance(50))
+        d << "text \"" << pick(escape_endings) << "\"\ntext \"" << pick(continuations) << "\"\n";
+      break;
+    }
+    c.text = d.str();
     return c;
   }
 
@@ -416,6 +495,15 @@ TEST(SoundOutput, RandomDescriptionsWithHazardsInEverySlot)
   for (int i = 0; i < 400; ++i)
     cases.push_back(maker.make());
   expect_no_failures(run_cases(cases, "random"));
+}
+
+TEST(SoundOutput, RandomDescriptionsOfTheEdgeSlots)
+{
+  description_maker maker(20260113);
+  std::vector<description_case> cases;
+  for (int i = 0; i < 240; ++i)
+    cases.push_back(maker.make_edge());
+  expect_no_failures(run_cases(cases, "edges"));
 }
 
 TEST(SoundOutput, MutatedFixtures)

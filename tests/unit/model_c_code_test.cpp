@@ -139,4 +139,58 @@ TEST(Names, IdentifiersAndReservedNames)
   EXPECT_FALSE(is_reserved_c_name("MyParser"));
 }
 
+// Each reserved name is taken in the space where C or the generated code
+// uses it; a macro may take none of them.
+TEST(Names, ReservedNamesByNameSpace)
+{
+  struct reserved_case {
+    const char *name;
+    bool macro, tag, ordinary;
+  };
+  const reserved_case cases[] = {
+      {"class", true, true, true},          {"EOF", true, true, true},
+      {"FILE", true, true, true},           {"size_t", true, true, true},
+      {"linux", true, true, true},          {"__x", true, true, true},
+      {"option", true, true, false},        {"generic_list", true, true, false},
+      {"args_info", true, false, true},     {"printf", true, false, true},
+      {"main", true, false, true},          {"write_into_file", true, false, true},
+      {"my_parser", false, false, false},
+  };
+  for (const reserved_case &c : cases) {
+    EXPECT_EQ(c.macro, is_reserved_c_name(c.name, c_name_space::macro)) << c.name;
+    EXPECT_EQ(c.tag, is_reserved_c_name(c.name, c_name_space::tag)) << c.name;
+    EXPECT_EQ(c.ordinary, is_reserved_c_name(c.name, c_name_space::ordinary)) << c.name;
+    EXPECT_EQ(c.macro, is_reserved_c_name(c.name)) << c.name;
+  }
+}
+
 } // namespace
+
+// Joined texts: an escape that ends the first text and that the second
+// would continue is closed; anything else is joined as it is.
+TEST(LiteralBodies, JoinedTextsKeepTheirOwnBytes)
+{
+  struct join_case {
+    const char *first, *second, *joined;
+  };
+  const join_case cases[] = {
+      {"\\x41", "a b", "\\101a b"},           // hex, the merge would be out of range
+      {"tab \\x9", "1", "tab \\0111"},        // hex, the merge would compile as \x91
+      {"\\x0041", "f", "\\101f"},             // leading zeros
+      {"\\7", "7", "\\0077"},                 // octal, one digit
+      {"\\11", "1", "\\0111"},                // octal, two digits
+      {"\\101", "0", "\\1010"},               // three octal digits end by themselves
+      {"\\11", "8", "\\118"},                 // no octal digit follows
+      {"\\x41", "g", "\\x41g"},               // no hex digit follows
+      {"\\u00e9", "a", "\\u00e9a"},           // universal characters have a fixed length
+      {"\\U0001F600", "1", "\\U0001F6001"},
+      {"\\\\", "x41", "\\\\x41"},             // an escaped backslash
+      {"a\\\\x4", "1", "a\\\\x41"},           // ... before plain text
+      {"\\x41 ", "a", "\\x41 a"},             // the escape does not end the text
+      {"", "\\x41", "\\x41"},
+      {"\\x41", "", "\\x41"},
+      {"?", "?=", "?\?="},                    // a trigraph is escaped when written
+  };
+  for (const join_case &c : cases)
+    EXPECT_EQ(c.joined, joined_literal_bodies(c.first, c.second)) << c.first << " + " << c.second;
+}

@@ -47,6 +47,7 @@ int update_multiple_arg_temp(struct generic_list **list, unsigned int *prev_give
                              const char *additional_error);
 void reset_group_grp(struct argwright_args_info *args_info);
 void cmdline_parser_print_help(void);
+void cmdline_parser_print_full_help(void);
 void cmdline_parser_print_detailed_help(void);
 void cmdline_parser_print_version(void);
 void cmdline_parser_free(struct argwright_args_info *args_info);
@@ -87,7 +88,15 @@ std::string parsing_function()
   handle_help_gen_class help;
   help.set_parser_name("cmdline_parser");
   help.set_short_opt(true);
+  help.set_short_option("h");
   help.generate_handle_help(c, 6);
+  c << "\n      ";
+  handle_help_gen_class full;
+  full.set_parser_name("cmdline_parser");
+  full.set_full_help(true);
+  full.set_short_opt(true);
+  full.set_short_option("N");
+  full.generate_handle_help(c, 6);
   c << "\n      ";
   handle_version_gen_class version;
   version.set_parser_name("cmdline_parser");

@@ -262,6 +262,7 @@ const fragment_case<handle_help_gen_class> handle_help_cases[] = {
    [](handle_help_gen_class &t) {
      t.set_parser_name("cmdline_parser");
      t.set_short_opt(true);
+     t.set_short_option("h");
    },
    "case 'h':\t/* Print help and exit.  */\n"
    "  cmdline_parser_print_help ();\n"
@@ -274,29 +275,50 @@ const fragment_case<handle_help_gen_class> handle_help_cases[] = {
    "  cmdline_parser_free (&local_args_info);\n"
    "  exit (EXIT_SUCCESS);\n"
    "}"},
-  {"detailed help wins over the short letter and full help", 0,
+  {"detailed help wins over full help", 0,
    [](handle_help_gen_class &t) {
      t.set_parser_name("p");
      t.set_detailed_help(true);
      t.set_full_help(true);
-     t.set_short_opt(true);
    },
    "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) {\n"
    "  p_print_detailed_help ();\n"
    "  p_free (&local_args_info);\n"
    "  exit (EXIT_SUCCESS);\n"
    "}"},
-  {"full help wins over the short letter", 0,
+  {"full help without a letter: comparison and closing brace", 0,
    [](handle_help_gen_class &t) {
      t.set_parser_name("p");
      t.set_full_help(true);
-     t.set_short_opt(true);
    },
    "if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
    "  p_print_full_help ();\n"
    "  p_free (&local_args_info);\n"
    "  exit (EXIT_SUCCESS);\n"
    "}"},
+  {"detailed help with a letter: its case, no closing brace", 0,
+   [](handle_help_gen_class &t) {
+     t.set_parser_name("p");
+     t.set_detailed_help(true);
+     t.set_full_help(true);
+     t.set_short_opt(true);
+     t.set_short_option("D");
+   },
+   "case 'D':\t/* Print help, including all details and hidden options, and exit.  */\n"
+   "  p_print_detailed_help ();\n"
+   "  p_free (&local_args_info);\n"
+   "  exit (EXIT_SUCCESS);"},
+  {"full help with a letter: its case, no closing brace", 0,
+   [](handle_help_gen_class &t) {
+     t.set_parser_name("p");
+     t.set_full_help(true);
+     t.set_short_opt(true);
+     t.set_short_option("N");
+   },
+   "case 'N':\t/* Print help, including hidden options, and exit.  */\n"
+   "  p_print_full_help ();\n"
+   "  p_free (&local_args_info);\n"
+   "  exit (EXIT_SUCCESS);"},
   {"indent 4: detailed printer name at column 2, free at column 0", 4,
    [](handle_help_gen_class &t) {
      t.set_parser_name("p\nq");
@@ -311,6 +333,7 @@ const fragment_case<handle_help_gen_class> handle_help_cases[] = {
    [](handle_help_gen_class &t) {
      t.set_parser_name("p\nq");
      t.set_short_opt(true);
+     t.set_short_option("h");
    },
    "case 'h':\t/* Print help and exit.  */\n"
    "      p\n    q_print_help ();\n"

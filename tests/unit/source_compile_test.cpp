@@ -115,6 +115,7 @@ public:
     set_has_arg_flag(true);
     set_has_arg_string(true);
     set_has_typed_options(true);
+    set_single_options(true);
   }
 
   std::string generate()

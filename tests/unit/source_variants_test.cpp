@@ -53,7 +53,7 @@ void set_all(marker_source &s, bool on)
                       &marker_source::set_multiple_options_all_string, &marker_source::set_multiple_options_string,
                       &marker_source::set_multiple_options_with_default,
                       &marker_source::set_multiple_token_functions, &marker_source::set_no_options,
-                      &marker_source::set_no_package})
+                      &marker_source::set_no_package, &marker_source::set_single_options})
     (s.*setter)(on);
 }
 

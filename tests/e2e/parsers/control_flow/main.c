@@ -1,11 +1,13 @@
-/* prog PARSER ARGS...: parses ARGS with one of the four parsers and dumps
-   the result. */
+/* prog PARSER ARGS...: parses ARGS with one of the parsers and dumps the
+   result. */
 #include <stdio.h>
 #include <string.h>
 #include "cmdline.h"
 #include "question.h"
 #include "group.h"
 #include "bare.h"
+#include "counting.h"
+#include "ownhelp.h"
 
 int main(int argc, char **argv)
 {
@@ -49,6 +51,19 @@ int main(int argc, char **argv)
     bare_parser_dump(stdout, &a);
     printf("parsed\n");
     bare_parser_free(&a);
+  } else if (strcmp(parser, "counting") == 0) {
+    struct counting_args a;
+    if (counting_parser(argc, argv, &a) != 0)
+      return 1;
+    counting_parser_dump(stdout, &a);
+    printf("o %u tick %u\n", a.o_given, a.tick_given);
+    counting_parser_free(&a);
+  } else if (strcmp(parser, "ownhelp") == 0) {
+    struct ownhelp_args a;
+    if (ownhelp_parser(argc, argv, &a) != 0)
+      return 1;
+    ownhelp_parser_dump(stdout, &a);
+    ownhelp_parser_free(&a);
   } else {
     return 2;
   }
