@@ -261,6 +261,10 @@ counting_parser_dump(FILE *outfile, struct counting_args *args_info)
   error_occurred |= write_multiple_into_file(outfile, args_info->tick_given, "tick", 0, 0);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -313,7 +317,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* specific occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, "%s: %s option occurrences must be %d\n",
+                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
                     prog_name, option_desc, min);
                   error_occurred = 1;
                 }
@@ -321,7 +325,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           else if (option_given < min || option_given > max)
             {
               /* range occurrences */
-              fprintf (stderr, "%s: %s option occurrences must be between %d and %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
                 prog_name, option_desc, min, max);
               error_occurred = 1;
             }
@@ -331,7 +335,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at least check */
           if (option_given < min)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at least %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
                 prog_name, option_desc, min);
               error_occurred = 1;
             }
@@ -341,7 +345,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at most check */
           if (option_given > max)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at most %d\n",
+              fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
                 prog_name, option_desc, max);
               error_occurred = 1;
             }

@@ -154,6 +154,7 @@ void
 ownhelp_parser_print_help (void)
 {
   int i = 0;
+  init_help_array ();
   print_help_common();
   while (ownhelp_args_help[i])
     printf("%s\n", ownhelp_args_help[i++]);
@@ -163,6 +164,7 @@ void
 ownhelp_parser_print_full_help (void)
 {
   int i = 0;
+  init_full_help_array ();
   print_help_common();
   while (ownhelp_args_full_help[i])
     printf("%s\n", ownhelp_args_full_help[i++]);
@@ -337,6 +339,10 @@ ownhelp_parser_dump(FILE *outfile, struct ownhelp_args *args_info)
   if (args_info->name_given)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   
+
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
 
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -312,6 +312,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     error_occurred |= write_into_file(outfile, "name", args_info->name_orig, 0);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -651,12 +655,34 @@ failure:
 static int config_file_nesting = 0;
 static int config_file_nesting_exceeded = 0;
 
+/* reads one line into linebuf and returns the number of bytes read, 0 at
+   the end of the file or after a read error; strlen would stop at a null
+   character of the line, so the buffer is filled with line breaks first: a
+   line holds one only as its last byte, and the first line break of the
+   buffer is the line's own or the first of the fill after its null */
+static size_t
+_cmdline_parser_configfile_line (char *linebuf, FILE *file)
+{
+  char *found;
+
+  memset (linebuf, '\n', CONFIG_FILE_LINE_SIZE);
+  if (fgets (linebuf, CONFIG_FILE_LINE_SIZE, file) == 0)
+    return 0;
+  found = (char *) memchr (linebuf, '\n', CONFIG_FILE_LINE_SIZE);
+  if (!found)
+    return CONFIG_FILE_LINE_SIZE - 1; /* the line fills the buffer */
+  if (found < linebuf + CONFIG_FILE_LINE_SIZE - 1 && found[1] == '\0')
+    return (size_t) (found - linebuf) + 1; /* the line's own line break */
+  return (size_t) (found - linebuf) - 1; /* the fill behind the null */
+}
+
 static int
 _cmdline_parser_configfile (const char *filename, int *my_argc)
 {
   FILE* file;
-  char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
-  char linebuf[CONFIG_FILE_LINE_SIZE];
+  /* on the heap: each level of include nesting holds both buffers */
+  char *my_argv;
+  char *linebuf;
   int line_num = 0;
   int result = 0, equal;
   char *fopt, *farg;
@@ -670,15 +696,30 @@ _cmdline_parser_configfile (const char *filename, int *my_argc)
                CMDLINE_PARSER_PACKAGE, filename);
       return EXIT_FAILURE;
     }
+  my_argv = (char *) malloc (CONFIG_FILE_LINE_BUFFER_SIZE+1);
+  linebuf = (char *) malloc (CONFIG_FILE_LINE_SIZE);
+  if (!my_argv || !linebuf)
+    {
+      free (my_argv);
+      free (linebuf);
+      fclose (file);
+      return EXIT_FAILURE;
+    }
 
-  while ((fgets(linebuf, CONFIG_FILE_LINE_SIZE, file)) != 0)
+  while ((len = _cmdline_parser_configfile_line (linebuf, file)) != 0)
     {
       ++line_num;
       my_argv[0] = '\0';
-      len = strlen(linebuf);
       if (len == CONFIG_FILE_LINE_SIZE - 1 && linebuf[len - 1] != '\n')
         {
           fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+                   CMDLINE_PARSER_PACKAGE, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
+      if (strlen (linebuf) != len)
+        {
+          fprintf (stderr, "%s:%s:%d: null character in configuration file\n",
                    CMDLINE_PARSER_PACKAGE, filename, line_num);
           result = EXIT_FAILURE;
           break;
@@ -695,6 +736,16 @@ _cmdline_parser_configfile (const char *filename, int *my_argc)
 
       /* truncate fopt at the end of the first non-valid character */
       next_token = strcspn (fopt, " \t\r\n=");
+
+      if (next_token == 0) /* an '=' with no name before it */
+        {
+          fprintf
+            (stderr,
+             "%s:%s:%d: malformed string in configuration file\n",
+             CMDLINE_PARSER_PACKAGE, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
 
       if (fopt[next_token] == '\0') /* the line is over */
         {
@@ -803,7 +854,15 @@ _cmdline_parser_configfile (const char *filename, int *my_argc)
       cmd_line_list->string_arg = argwright_strdup(my_argv);
     } /* while */
 
+  if (ferror (file))
+    {
+      fprintf (stderr, "%s: read error in configuration file %s\n",
+               CMDLINE_PARSER_PACKAGE, filename);
+      result = EXIT_FAILURE;
+    }
   fclose(file);
+  free (linebuf);
+  free (my_argv);
   return result;
 }
 

@@ -294,6 +294,10 @@ cmdline_parser_dump(FILE *outfile, struct args_info *args_info)
     error_occurred |= write_into_file(outfile, "count", args_info->count_orig, 0);
   
 
+  /* a buffered write fails only when the buffer is flushed */
+  if (fflush (outfile) != 0 || ferror (outfile))
+    error_occurred = 1;
+
   return (error_occurred ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -908,6 +912,12 @@ int update_arg(void *field, char **orig_field,
       errno = 0;
       long_value = strtol (val, &stop_char, 0);
       out_of_range = errno == ERANGE || long_value < INT_MIN || long_value > INT_MAX;
+      if (out_of_range && val[strspn (val, " \t\n\v\f\r+")] == '0') {
+        /* hexadecimal or octal: the bits of an unsigned int */
+        errno = 0;
+        long_value = (long)strtoul (val, &stop_char, 0);
+        out_of_range = errno == ERANGE || (unsigned long)long_value > UINT_MAX;
+      }
       if (!out_of_range) *((int *)field) = (int)long_value;
     }
     break;
