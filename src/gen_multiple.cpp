@@ -15,7 +15,6 @@ bool has_value_list(const argwright_option *opt)
   return opt->multiple && opt->arg_type != ARG_NO;
 }
 
-
 } // namespace
 
 void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned int indent)

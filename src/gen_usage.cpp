@@ -98,7 +98,10 @@ std::string CmdlineParserCreator::generate_getopt_string()
   return result;
 }
 
-std::string CmdlineParserCreator::generate_purpose() { return wrapped(str_or_empty(argwright_purpose), 0, 0); }
+std::string CmdlineParserCreator::generate_purpose()
+{
+  return wrapped(str_or_empty(argwright_purpose), 0, 0);
+}
 
 std::string CmdlineParserCreator::generate_description()
 {

@@ -89,21 +89,6 @@ std::string head_of(const std::string &text, std::string::size_type size = 4000)
   return text.size() <= size ? text : text.substr(0, size) + "\n[... cut]";
 }
 
-// Runs job(0) .. job(count-1) on a few threads.
-void run_parallel(unsigned count, const std::function<void(unsigned)> &job)
-{
-  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::atomic<unsigned> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (unsigned i = next++; i < count; i = next++)
-        job(i);
-    });
-  for (std::thread &t : pool)
-    t.join();
-}
-
 // Collects the first few faults of a loop, with the input that shows each,
 // and counts the outcomes, so that a loop whose inputs all fail early shows.
 class fault_log {
@@ -377,14 +362,6 @@ private:
   random_words r_;
   bool tame_ = false;
 };
-
-std::string quoted_words(const std::vector<std::string> &words)
-{
-  std::string text;
-  for (const std::string &w : words)
-    text += " " + shell_quote(head_of(w, 200));
-  return text;
-}
 
 // Runs the program on random command lines: each one through argv ("prog")
 // and joined into one string for the string parser ("strprog").

@@ -9,13 +9,11 @@
 // outcome by its status. Seeds are fixed; a failing sequence is printed.
 #include "test_support.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -101,14 +99,6 @@ private:
   std::mt19937 rng_;
 };
 
-std::string shown(const std::vector<std::string> &steps)
-{
-  std::string text;
-  for (const std::string &s : steps)
-    text += " " + shell_quote(s);
-  return text;
-}
-
 // The failures a sequence may end in: the group's own message, or the
 // repetition of an option within one parse.
 bool expected_failure(const std::string &err)
@@ -128,34 +118,28 @@ TEST(FuzzGroups, EverySequenceOfParsesKeepsTheGroupRule)
   std::string faults;
   unsigned fault_count = 0;
   std::map<std::string, unsigned> outcomes;
-  std::atomic<unsigned> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < 4; ++t)
-    pool.emplace_back([&] {
-      for (unsigned job = next++; job < count; job = next++) {
-        sequence_maker maker(20270313u + job * 2654435761u);
-        const std::vector<std::string> steps = maker.next();
-        const std::string file = "saved-" + std::to_string(job) + ".conf";
-        std::vector<std::string> args{file};
-        args.insert(args.end(), steps.begin(), steps.end());
-        run_result r = run_program(program, "prog", args, work, "", 20, &environment);
-        std::remove((work + "/" + file).c_str());
-        std::string outcome;
-        if (r.status == 0 && r.err.empty())
-          outcome = "kept";
-        else if (r.status == 1 && r.err.find(" were given. ") != std::string::npos)
-          outcome = "group message";
-        else if (r.status == 1 && expected_failure(r.err))
-          outcome = "repetition";
-        std::lock_guard<std::mutex> lock(mutex);
-        ++outcomes[outcome.empty() ? "fault" : outcome];
-        if (outcome.empty() && ++fault_count <= 5)
-          faults += "sequence " + std::to_string(job) + ", status " + std::to_string(r.status) +
-                    ":\n  steps:" + shown(steps) + "\n  stderr:\n" + r.err.substr(0, 3000) + "\n";
-      }
-    });
-  for (std::thread &t : pool)
-    t.join();
+  run_parallel(count, [&](unsigned job) {
+    sequence_maker maker(20270313u + job * 2654435761u);
+    const std::vector<std::string> steps = maker.next();
+    const std::string file = "saved-" + std::to_string(job) + ".conf";
+    std::vector<std::string> args{file};
+    args.insert(args.end(), steps.begin(), steps.end());
+    run_result r = run_program(program, "prog", args, work, "", 20, &environment);
+    std::remove((work + "/" + file).c_str());
+    std::string outcome;
+    if (r.status == 0 && r.err.empty())
+      outcome = "kept";
+    else if (r.status == 1 && r.err.find(" were given. ") != std::string::npos)
+      outcome = "group message";
+    else if (r.status == 1 && expected_failure(r.err))
+      outcome = "repetition";
+    std::lock_guard<std::mutex> lock(mutex);
+    ++outcomes[outcome.empty() ? "fault" : outcome];
+    if (outcome.empty() && ++fault_count <= 5)
+      faults += "sequence " + std::to_string(job) + ", status " + std::to_string(r.status) +
+                ":\n  steps:" + quoted_words(steps) + "\n  stderr:\n" + r.err.substr(0, 3000) +
+                "\n";
+  });
   std::cout << "  outcomes:";
   for (const auto &o : outcomes)
     std::cout << " " << o.first << " x" << o.second;

@@ -8,7 +8,6 @@
 // command line is printed and its saved file kept.
 #include "case_file.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@
 #include <mutex>
 #include <random>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -199,14 +197,6 @@ private:
   std::mt19937 rng_;
 };
 
-std::string shown(const std::vector<std::string> &words)
-{
-  std::string text;
-  for (const std::string &w : words)
-    text += " " + shell_quote(w.size() > 200 ? w.substr(0, 200) + "[...]" : w);
-  return text;
-}
-
 void check_reloads(const reload_program &b, unsigned count)
 {
   static const std::vector<std::string> environment = sanitizer_environment();
@@ -214,31 +204,24 @@ void check_reloads(const reload_program &b, unsigned count)
   std::string faults;
   unsigned fault_count = 0;
   std::map<int, unsigned> outcomes;
-  std::atomic<unsigned> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < 4; ++t)
-    pool.emplace_back([&] {
-      for (unsigned job = next++; job < count; job = next++) {
-        reload_line_maker maker(20261226u + job * 2654435761u);
-        const std::vector<std::string> words = maker.next();
-        const std::string file = "saved-" + std::to_string(job) + ".conf";
-        std::vector<std::string> args{file};
-        args.insert(args.end(), words.begin(), words.end());
-        run_result r = run_program(b.program, "prog", args, b.work, "", 20, &environment);
-        std::lock_guard<std::mutex> lock(mutex);
-        ++outcomes[r.status];
-        if (r.status == 0 || r.status == 10 || r.status == 11) {
-          std::remove((b.work + "/" + file).c_str());
-          continue;
-        }
-        if (++fault_count <= 5)
-          faults += "command line " + std::to_string(job) + ", status " +
-                    std::to_string(r.status) + ":\n  argv:" + shown(words) + "\n  saved as " +
-                    b.work + "/" + file + "\n  stderr:\n" + r.err.substr(0, 3000) + "\n";
-      }
-    });
-  for (std::thread &t : pool)
-    t.join();
+  run_parallel(count, [&](unsigned job) {
+    reload_line_maker maker(20261226u + job * 2654435761u);
+    const std::vector<std::string> words = maker.next();
+    const std::string file = "saved-" + std::to_string(job) + ".conf";
+    std::vector<std::string> args{file};
+    args.insert(args.end(), words.begin(), words.end());
+    run_result r = run_program(b.program, "prog", args, b.work, "", 20, &environment);
+    std::lock_guard<std::mutex> lock(mutex);
+    ++outcomes[r.status];
+    if (r.status == 0 || r.status == 10 || r.status == 11) {
+      std::remove((b.work + "/" + file).c_str());
+      return;
+    }
+    if (++fault_count <= 5)
+      faults += "command line " + std::to_string(job) + ", status " + std::to_string(r.status) +
+                ":\n  argv:" + quoted_words(words) + "\n  saved as " + b.work + "/" + file +
+                "\n  stderr:\n" + r.err.substr(0, 3000) + "\n";
+  });
   std::cout << "  outcomes:";
   for (const auto &o : outcomes)
     std::cout << " status " << o.first << " x" << o.second;

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +167,28 @@ std::string shell_quote(const std::string &word)
       q += c;
   }
   return q + "'";
+}
+
+std::string quoted_words(const std::vector<std::string> &words)
+{
+  std::string text;
+  for (const std::string &w : words)
+    text += " " + shell_quote(w.size() > 200 ? w.substr(0, 200) + "[...]" : w);
+  return text;
+}
+
+void run_parallel(unsigned count, const std::function<void(unsigned)> &job)
+{
+  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::atomic<unsigned> next{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (unsigned i = next++; i < count; i = next++)
+        job(i);
+    });
+  for (std::thread &t : pool)
+    t.join();
 }
 
 std::string read_file(const std::string &path)

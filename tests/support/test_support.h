@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ run_result run_program(const std::string &program, const std::string &argv0,
 std::vector<std::string> sanitizer_environment();
 
 std::string shell_quote(const std::string &word);
+// The words, each after a blank and quoted for a shell, each cut at 200
+// bytes: a fuzz loop's input as a failure shows it.
+std::string quoted_words(const std::vector<std::string> &words);
+
+// Runs job(0) .. job(count-1) on a few threads; a fuzz loop's jobs are
+// programs that wait on their children.
+void run_parallel(unsigned count, const std::function<void(unsigned)> &job);
 
 // ---- files ----
 
